@@ -1,0 +1,111 @@
+#include "engine/runtime/engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/process_state.h"
+#include "engine/base/random.h"
+#include "engine/content/resources.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/scenes.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "engine/services/preferences.h"
+#include "engine/services/save_folder_lock.h"
+
+namespace {
+std::atomic<bool> quitSignalled = false;
+
+std::vector<std::string> ReadBuildList() {
+    const auto file = Resources::ReadNode("build.yaml");
+    const Node* scenes = file->Find("scenes");
+    if (!scenes || !scenes->IsSequence() || scenes->items.empty())
+        throw ContentError(*file, "build.yaml lists the scenes under 'scenes'");
+    std::vector<std::string> paths;
+    for (const Node& scene : scenes->items) {
+        paths.push_back(FieldParse::Text(scene));
+        if (!Resources::Exists(paths.back()))
+            throw ContentError(scene, "no scene file '" + paths.back() + "'");
+    }
+    return paths;
+}
+}  // namespace
+
+void InstallQuitSignals() {
+    auto handler = [](int) { quitSignalled = true; };
+    std::signal(SIGINT, handler);
+    std::signal(SIGTERM, handler);
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    quitSignalled = false;
+    auto lock = SaveFolderLock::TryAcquire(_options.saveFolder);
+    if (!lock) throw StartupError("another copy of the game is using " + _options.saveFolder.string());
+    _lock = std::make_unique<SaveFolderLock>(std::move(*lock));
+    Random::Seed(_options.seed);
+    Application::SetInEditor(_options.editor);
+    Resources::SetRoot(_options.assets);
+    Preferences::Open(_options.saveFolder);
+    RegisterEngineTypes(TypeRegistry::Current());
+    if (_options.registerTypes) _options.registerTypes(TypeRegistry::Current());
+    Scenes::SetBuildList(ReadBuildList());
+}
+
+Engine::~Engine() {
+    Quit();
+    World::Current().DestroyEverything();
+    Preferences::Close();
+    ProcessState::Shutdown();
+    _lock.reset();
+}
+
+void Engine::Start() {
+    Scenes::Open(0);
+    Log::Info("scene {} is open", Scenes::ActiveName());
+}
+
+void Engine::Frame(float realSeconds) {
+    World& world = World::Current();
+    Time::AdvanceFrame(realSeconds);
+    Scenes::FinishLoads();
+    world.RunFirstFrames();
+    // Fixed steps keep to game time, several in a long frame and none in a short one.
+    _fixedTime += Time::DeltaTime();
+    for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
+    world.RunFrames();
+    world.RunRoutines();
+    world.RunLateFrames();
+    world.CarryOutDestruction();
+    Preferences::Commit();
+}
+
+int Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::QuitRequested() && !quitSignalled) {
+        const auto frameStart = Clock::now();
+        Frame(std::chrono::duration<float>(frameStart - last).count());
+        last = frameStart;
+        if (const int rate = Time::TargetFrameRate(); rate > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+    }
+    Quit();
+    return 0;
+}
+
+void Engine::Quit() {
+    if (_quit) return;
+    _quit = true;
+    World::Current().SendQuit();
+    Preferences::Flush();
+}
+
+void Engine::Suspend() {
+    World::Current().SendSuspend();
+    Preferences::Flush();
+}

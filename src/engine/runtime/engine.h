@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+class TypeRegistry;
+class PreferencesStore;
+class SaveFolderLock;
+
+/// How to start the engine.
+struct EngineOptions {
+    std::filesystem::path assets;
+    std::filesystem::path saveFolder;
+    std::uint64_t seed = 0;
+    bool editor = false;
+    bool offline = false;
+    std::string select;
+    /// Adds the game's types to the registry.
+    std::function<void(TypeRegistry&)> registerTypes;
+};
+
+/// The engine could not start: the reason is for the player.
+class StartupError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs the game: the frame in its fixed order, the first scene, and an orderly stop.
+/// One engine at a time; stopping it resets every piece of process-wide state but the saved files.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Opens the first scene of the build list.
+    void Start();
+    /// One frame that covers this many real seconds.
+    void Frame(float realSeconds);
+    /// Frames in real time until something asks to quit; returns the exit status.
+    int Run();
+    /// The player left: every created component hears of it and the preferences reach the disk.
+    void Quit();
+    /// Sent to the background: the same, but the game goes on afterwards.
+    void Suspend();
+
+    const EngineOptions& Options() const { return _options; }
+
+private:
+    EngineOptions _options;
+    std::unique_ptr<SaveFolderLock> _lock;
+    bool _quit = false;
+    float _fixedTime = 0;
+};
+
+/// Makes SIGINT and SIGTERM ask the game to quit in good order.
+void InstallQuitSignals();

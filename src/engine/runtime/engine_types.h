@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// Adds the engine's own types that content can name.
+void RegisterEngineTypes(TypeRegistry& registry);

@@ -1,0 +1,26 @@
+#include "engine/scene/component.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+Transform& Component::GetTransform() const { return _object->GetTransform(); }
+
+const std::string& Component::Name() const { return _object->Name(); }
+
+std::string Component::Describe() const {
+    return fmt::format("{} ({})", _object->Name(), _typeName.empty() ? "Component" : _typeName);
+}
+
+void Component::SetEnabled(bool enabled) { _object->_world.SetEnabled(*this, enabled); }
+
+bool Component::IsActiveAndEnabled() const { return _live && !_destroying; }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return _object->_world.StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { _object->_world.StopRoutine(handle); }
+
+void Component::StopAllRoutines() { _object->_world.StopRoutines(*this); }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/lifetime.h"
+#include "engine/base/ref.h"
+#include "engine/scene/routine.h"
+
+class SceneObject;
+class Transform;
+class Collider;
+
+/// A piece of behaviour on a scene object. The engine calls its steps; see the frame's order in the
+/// runtime. Every step is a no-op here.
+class Component : public Lifetime {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    /// The object's name and the component's type, for log lines.
+    std::string Describe() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Created, enabled, on an active object and not on its way out: the engine steps it.
+    bool IsActiveAndEnabled() const;
+    /// Destruction was requested; it is carried out at the end of the frame.
+    bool IsBeingDestroyed() const { return _destroying; }
+    bool IsCreated() const { return _created; }
+
+    /// Runs the routine at once up to its first wait; it then resumes in the frame's routine step.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// The registered type name, as content writes it.
+    const std::string& TypeName() const { return _typeName; }
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+    virtual void OnSuspend() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class ObjectBuilder;
+
+    SceneObject* _object = nullptr;
+    std::string _typeName;
+    std::string _contentKey;  // how content names it on its object: the type, or "Type (label)"
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;  // OnEnable has run and OnDisable has not
+    bool _hadFirstFrame = false;
+    bool _destroying = false;
+};
