@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/curve.h"
 #include "engine/base/maths.h"
 #include "engine/base/ref.h"
 #include "engine/scene/asset.h"
@@ -178,4 +179,10 @@ struct FieldReader<std::shared_ptr<T>> {
             throw ContentError(node, "'" + node.scalar + "' is not the kind of asset this field takes");
         out = std::move(asset);
     }
+};
+
+/// A curve is a list of keys, each [time, value] for a smooth key or {time, value, in, out}.
+template <>
+struct FieldReader<Curve> {
+    static void Read(const Node& node, FieldContext& context, Curve& out);
 };

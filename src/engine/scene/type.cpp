@@ -71,6 +71,41 @@ void FieldReader<Color>::Read(const Node& node, FieldContext&, Color& out) {
     out = {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.f};
 }
 
+void FieldReader<Curve>::Read(const Node& node, FieldContext&, Curve& out) {
+    if (node.IsNull()) {
+        out = Curve();
+        return;
+    }
+    if (!node.IsSequence()) throw ContentError(node, "expected a list of keys");
+    bool smooth = true;
+    std::vector<Keyframe> keys;
+    for (const Node& item : node.items) {
+        if (item.IsSequence()) {
+            auto v = FieldParse::Reals(item, 2);
+            keys.push_back({v[0], v[1]});
+            continue;
+        }
+        smooth = false;
+        Keyframe key;
+        for (const auto& [name, value] : item.entries) {
+            float& target = name == "time"    ? key.time
+                            : name == "value" ? key.value
+                            : name == "in"    ? key.inTangent
+                            : name == "out"   ? key.outTangent
+                                              : throw ContentError(value, "a key has no '" + name + "'");
+            target = static_cast<float>(FieldParse::Real(value));
+        }
+        keys.push_back(key);
+    }
+    if (smooth) {
+        std::vector<std::pair<float, float>> points;
+        for (const Keyframe& key : keys) points.emplace_back(key.time, key.value);
+        out = Curve::Smooth(points);
+    } else {
+        out = Curve(std::move(keys));
+    }
+}
+
 void TypeDetail::CheckLimits(const Node& node, double value, const FieldLimits& limits) {
     if ((limits.min && value < *limits.min) || (limits.max && value > *limits.max))
         throw ContentError(node, fmt::format("{} is out of range [{}, {}]", node.scalar,
