@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
+#include "engine/services/web_request.h"
 
 namespace {
 std::atomic<bool> quitSignalled = false;
@@ -51,6 +52,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Application::SetInEditor(_options.editor);
     Resources::SetRoot(_options.assets);
     Preferences::Open(_options.saveFolder);
+    WebRequest::SetOffline(_options.offline);
     RegisterEngineTypes(TypeRegistry::Current());
     if (_options.registerTypes) _options.registerTypes(TypeRegistry::Current());
     Scenes::SetBuildList(ReadBuildList());
@@ -72,6 +74,7 @@ void Engine::Start() {
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
     Time::AdvanceFrame(realSeconds);
+    WebRequest::DeliverAnswers();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
@@ -102,6 +105,7 @@ void Engine::Quit() {
     if (_quit) return;
     _quit = true;
     World::Current().SendQuit();
+    WebRequest::CancelAll();
     Preferences::Flush();
 }
 
