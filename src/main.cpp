@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     options.registerTypes = RegisterGameTypes;
+    options.audio = AudioOutput::Speakers;
     try {
         InstallQuitSignals();
         Engine engine(std::move(options));

@@ -148,3 +148,9 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadFolder(const std::string& fol
     for (const auto& path : paths) assets.push_back(Load(path));
     return assets;
 }
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadedAssets() {
+    std::vector<std::shared_ptr<Asset>> assets;
+    for (const auto& [path, asset] : Current().assets) assets.push_back(asset);
+    return assets;
+}

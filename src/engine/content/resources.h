@@ -43,10 +43,20 @@ public:
         return result;
     }
 
+    /// Every asset of type T loaded so far.
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> Loaded() {
+        std::vector<std::shared_ptr<T>> result;
+        for (const auto& asset : LoadedAssets())
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) result.push_back(std::move(typed));
+        return result;
+    }
+
     /// Whether a file exists at that path below the root.
     static bool Exists(const std::string& path);
 
 private:
     static std::shared_ptr<Asset> TryLoad(const std::string& name);
     static std::vector<std::shared_ptr<Asset>> LoadFolder(const std::string& folder);
+    static std::vector<std::shared_ptr<Asset>> LoadedAssets();
 };

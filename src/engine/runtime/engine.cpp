@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
@@ -53,6 +54,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Resources::SetRoot(_options.assets);
     Preferences::Open(_options.saveFolder);
     WebRequest::SetOffline(_options.offline);
+    AudioDevice::Open(_options.audio == AudioOutput::Speakers ? AudioDevice::Kind::Speakers
+                      : _options.audio == AudioOutput::Memory ? AudioDevice::Kind::Memory
+                                                              : AudioDevice::Kind::None);
     RegisterEngineTypes(TypeRegistry::Current());
     if (_options.registerTypes) _options.registerTypes(TypeRegistry::Current());
     Scenes::SetBuildList(ReadBuildList());
@@ -61,6 +65,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 Engine::~Engine() {
     Quit();
     World::Current().DestroyEverything();
+    AudioDevice::Close();
     Preferences::Close();
     ProcessState::Shutdown();
     _lock.reset();

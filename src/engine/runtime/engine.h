@@ -12,6 +12,8 @@ class TypeRegistry;
 class PreferencesStore;
 class SaveFolderLock;
 
+enum class AudioOutput { None, Speakers, Memory };
+
 /// How to start the engine.
 struct EngineOptions {
     std::filesystem::path assets;
@@ -19,6 +21,8 @@ struct EngineOptions {
     std::uint64_t seed = 0;
     bool editor = false;
     bool offline = false;
+    /// Where sound goes: the speakers, memory (for tests) or nowhere.
+    AudioOutput audio = AudioOutput::None;
     std::string select;
     /// Adds the game's types to the registry.
     std::function<void(TypeRegistry&)> registerTypes;
