@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 
@@ -28,6 +31,14 @@ Static<State>& Device() {
     return state;
 }
 
+// Probing for speakers on a machine that has none fills standard error with the sound libraries' own
+// complaints; look for a sound server or card first.
+bool MayHaveSpeakers() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::getenv("PULSE_SERVER") || std::filesystem::exists("/dev/snd") ||
+           (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse/native"));
+}
+
 ALCdevice* OpenMemoryDevice(std::vector<ALCint>& attributes) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     attributes = {ALC_FORMAT_CHANNELS_SOFT,
@@ -44,9 +55,14 @@ ALCdevice* OpenMemoryDevice(std::vector<ALCint>& attributes) {
 void AudioDevice::Open(Kind kind) {
     Close();
     if (kind == Kind::None) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // our own warning says what matters
     auto& state = *Device();
     std::vector<ALCint> attributes;
     state.memory = kind == Kind::Memory;
+    if (!state.memory && !MayHaveSpeakers()) {
+        Log::Warning("no sound device found: the game plays without sound");
+        return;
+    }
     state.device = state.memory ? OpenMemoryDevice(attributes) : alcOpenDevice(nullptr);
     if (state.device)
         state.context = alcCreateContext(state.device, attributes.empty() ? nullptr : attributes.data());
