@@ -132,8 +132,8 @@ void AToggleableEnabled::OnFirstFrame() {
 }
 
 void AToggleableEnabled::DebugClients() const {
-    Log::Info("--- {} has {} Disable Clients:", Component::Describe(), Clients().Count());
-    for (const std::string& client : Clients().Describe()) Log::Info("{}", client);
+    Log::Info("--- {} has {} Disable Clients:", Component::Describe(), _disableClients.Count());
+    for (const std::string& client : _disableClients.Describe()) Log::Info("{}", client);
     Log::Info("---");
 }
 

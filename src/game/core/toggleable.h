@@ -93,13 +93,14 @@ public:
     void Disable(const Component& client) override;
 
 protected:
+    /// Takes the kind's own list, which it keeps under its own name.
+    explicit ClientRequestSwitch(ClientRequests& clients) : _clients(clients) {}
     bool DetermineEnabledState() const override;
-    const ClientRequests& Clients() const { return _clients; }
 
 private:
     void SetRequest(const Component& client, bool requested);
 
-    ClientRequests _clients;
+    ClientRequests& _clients;
 };
 
 /// A switch that is on until at least one client asks it off.
@@ -107,12 +108,16 @@ class AToggleableEnabled : public ClientRequestSwitch<true> {
 public:
     bool disableOnStart = false;
 
+    AToggleableEnabled() : ClientRequestSwitch(_disableClients) {}
     static void Describe(Type<AToggleableEnabled>& type);
     /// Logs the clients that hold the switch off.
     void DebugClients() const;
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    ClientRequests _disableClients;
 };
 
 /// A switch that is off until at least one client asks it on.
@@ -120,10 +125,14 @@ class AToggleableDisabled : public ClientRequestSwitch<false> {
 public:
     bool enableOnStart = false;
 
+    AToggleableDisabled() : ClientRequestSwitch(_enableClients) {}
     static void Describe(Type<AToggleableDisabled>& type);
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    ClientRequests _enableClients;
 };
 
 /// Flips its own object's active flag when a wired event asks.
