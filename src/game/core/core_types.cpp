@@ -1,0 +1,21 @@
+#include "game/core/core_types.h"
+
+#include "engine/scene/type.h"
+#include "game/core/config_assets.h"
+#include "game/core/level_values.h"
+#include "game/core/toggleable.h"
+#include "game/core/value_processor.h"
+
+void RegisterCoreTypes(TypeRegistry& registry) {
+    registry.Callable<AToggleable>("AToggleable",
+                                   [](SceneObject& o) -> void* { return o.GetComponent<AToggleable>(); });
+    registry.Component<AToggleableEnabled>("AToggleableEnabled");
+    registry.Component<AToggleableDisabled>("AToggleableDisabled");
+    registry.Component<ToggleableGameObject>("ToggleableGameObject");
+    registry.Asset<IntContainer>("IntContainer");
+    registry.Asset<FloatContainer>("FloatContainer");
+    registry.Asset<AnimationNameContainer>("AnimationNameContainer");
+    registry.Asset<FloatValueConfig>("FloatValueConfig");
+    registry.Asset<IntValueConfig>("IntValueConfig");
+    registry.Component<FloatValueMultiplier>("FloatValueMultiplier");
+}
