@@ -1,10 +1,17 @@
 #include "game/app/app_types.h"
 
 #include "engine/scene/type.h"
+#include "game/app/pause.h"
 #include "game/app/scene_loader.h"
+#include "game/app/volume_setting_applier.h"
 
 void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<SceneLoader>("SceneLoader");
     registry.Component<SceneLoaderMediator>("SceneLoaderMediator");
     registry.Component<OnStartSceneLoader>("OnStartSceneLoader");
+    registry.Component<PauseManager>("PauseManager");
+    registry.Component<PauseMediator>("PauseMediator");
+    registry.Component<PausePanel>("PausePanel");
+    registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
+    registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
 }

@@ -1,0 +1,24 @@
+#include "game/app/volume_setting_applier.h"
+
+#include <cmath>
+
+#include "game/app/settings_manager.h"
+#include "game/core/single_instance.h"
+
+Static<Ref<VolumeSettingApplier>> VolumeSettingApplier::_instance;
+
+void VolumeSettingApplier::Describe(Type<VolumeSettingApplier>& type) {
+    type.Required("mixerTarget", &VolumeSettingApplier::mixerTarget)
+        .Required("volumeParameterName", &VolumeSettingApplier::volumeParameterName);
+}
+
+void VolumeSettingApplier::OnCreate() {
+    if (!BecomePersistentInstance(_instance, *this)) return;
+    // The subscription ends with this component.
+    SettingsManager::OnSettingsChangedEvent().Subscribe(*this, [this] { ApplySetting(); });
+    ApplySetting();
+}
+
+void VolumeSettingApplier::ApplySetting() {
+    mixerTarget->Mixer().SetFloat(volumeParameterName, 20.f * std::log10(SettingsManager::Volume()));
+}
