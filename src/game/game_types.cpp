@@ -1,5 +1,9 @@
 #include "game/game_types.h"
 
 #include "game/app/app_types.h"
+#include "game/core/core_types.h"
 
-void RegisterGameTypes(TypeRegistry& registry) { RegisterAppTypes(registry); }
+void RegisterGameTypes(TypeRegistry& registry) {
+    RegisterAppTypes(registry);
+    RegisterCoreTypes(registry);
+}

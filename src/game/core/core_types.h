@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// Adds the core framework's types.
+void RegisterCoreTypes(TypeRegistry& registry);
