@@ -3,6 +3,8 @@
 #include "engine/scene/type.h"
 #include "game/core/config_assets.h"
 #include "game/core/level_values.h"
+#include "game/core/pools.h"
+#include "game/core/probabilities.h"
 #include "game/core/toggleable.h"
 #include "game/core/value_processor.h"
 
@@ -18,4 +20,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Asset<FloatValueConfig>("FloatValueConfig");
     registry.Asset<IntValueConfig>("IntValueConfig");
     registry.Component<FloatValueMultiplier>("FloatValueMultiplier");
+    registry.Component<GameObjectsQueuePool>("GameObjectsQueuePool");
+    registry.Asset<NumberProbabilities>("NumberProbabilities");
+    registry.Asset<GameObjectsProbabilities>("GameObjectsProbabilities");
 }
