@@ -9,6 +9,7 @@
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
+#include "engine/input/input.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/application.h"
@@ -72,6 +73,7 @@ void Engine::Start() {
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
     Time::AdvanceFrame(realSeconds);
+    Input::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
