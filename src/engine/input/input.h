@@ -62,7 +62,7 @@ struct InputEvent {
 };
 
 /// The player's input as of this frame: keys, mouse, wheel, named axes and touches. Events count from the
-/// frame after they arrive. A press shorter than a frame reports down in one frame and up in the next (a
+/// start of the next frame. A press shorter than a frame reports down in one frame and up in the next (a
 /// key, button or finger changes once a frame at most; the rest waits for the next); losing focus
 /// releases everything.
 class Input {
