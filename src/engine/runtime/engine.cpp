@@ -10,6 +10,7 @@
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
+#include "engine/input/input.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/application.h"
@@ -79,6 +80,7 @@ void Engine::Start() {
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
     Time::AdvanceFrame(realSeconds);
+    Input::BeginFrame();
     WebRequest::DeliverAnswers();
     Scenes::FinishLoads();
     world.RunFirstFrames();
