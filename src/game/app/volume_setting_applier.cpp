@@ -1,9 +1,8 @@
 #include "game/app/volume_setting_applier.h"
 
-#include <cmath>
-
 #include "game/app/settings_manager.h"
 #include "game/core/single_instance.h"
+#include "game/core/static_functions.h"
 
 Static<Ref<VolumeSettingApplier>> VolumeSettingApplier::_instance;
 
@@ -20,5 +19,6 @@ void VolumeSettingApplier::OnCreate() {
 }
 
 void VolumeSettingApplier::ApplySetting() {
-    mixerTarget->Mixer().SetFloat(volumeParameterName, 20.f * std::log10(SettingsManager::Volume()));
+    mixerTarget->Mixer().SetFloat(volumeParameterName,
+                                  StaticFunctions::VolumePercentInDecibel(SettingsManager::Volume()));
 }
