@@ -1,5 +1,7 @@
 #include "game/app/settings_manager.h"
 
+#include <cmath>
+
 #include "engine/services/preferences.h"
 
 SettingsManager::State& SettingsManager::Current() {
@@ -27,10 +29,18 @@ void SettingsManager::SetVolume(float volume) {
     SaveVolume();
 }
 
+namespace {
+// A negative or non-finite saved value would wreck the camera or the mix: it reads as the default.
+float ReadSetting(const char* key) {
+    const float value = Preferences::GetFloat(key, 1.f);
+    return std::isfinite(value) && value >= 0 ? value : 1.f;
+}
+}  // namespace
+
 void SettingsManager::LoadSettings() {
     auto& state = Current();
-    state.sensitivity = Preferences::GetFloat(SensitivitySaveKey, 1.f);
-    state.volume = Preferences::GetFloat(VolumeSaveKey, 1.f);
+    state.sensitivity = ReadSetting(SensitivitySaveKey);
+    state.volume = ReadSetting(VolumeSaveKey);
     state.initialized = true;
     state.onSettingsLoaded.Raise();
 }

@@ -13,8 +13,10 @@ void VolumeSettingApplier::Describe(Type<VolumeSettingApplier>& type) {
 
 void VolumeSettingApplier::OnCreate() {
     if (!BecomePersistentInstance(_instance, *this)) return;
-    // The subscription ends with this component.
+    // A reset only reloads, so the mixer follows loads too, or it would keep the old level. The
+    // subscriptions end with this component.
     SettingsManager::OnSettingsChangedEvent().Subscribe(*this, [this] { ApplySetting(); });
+    SettingsManager::OnSettingsLoadedEvent().Subscribe(*this, [this] { ApplySetting(); });
     ApplySetting();
 }
 

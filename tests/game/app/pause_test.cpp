@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "engine/runtime/scenes.h"
@@ -73,11 +75,13 @@ TEST(Pause, ANewSceneEndsAPauseAndItsSecondManagerRemovesItself) {
     EXPECT_EQ(World::Current().Find("Next")->GetComponent<PauseManager>(), nullptr);
 }
 
-TEST(VolumeSettingApplier, SetsTheMixerInDecibelsOnCreationAndOnEachChangeButNotOnReset) {
+TEST(VolumeSettingApplier, SetsTheMixerInDecibelsOnCreationOnEachChangeAndAfterAReset) {
     TestGame game(Content);
     EXPECT_EQ(MasterLevel(), 0.f);
     SettingsManager::SetVolume(0.5f);
     EXPECT_NEAR(MasterLevel(), -6.02f, 0.01f);
+    SettingsManager::SetVolume(0);
+    EXPECT_TRUE(std::isinf(MasterLevel()) && MasterLevel() < 0) << "volume 0 is silence";
     SettingsManager::ResetSettings();
-    EXPECT_NEAR(MasterLevel(), -6.02f, 0.01f) << "a reset only reloads";
+    EXPECT_EQ(MasterLevel(), 0.f) << "the mixer follows the reset";
 }

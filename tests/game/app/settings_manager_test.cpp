@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/services/preferences.h"
 #include "support/test_game.h"
 
@@ -46,4 +48,18 @@ TEST(SettingsManager, ResetDeletesBothKeysAndRaisesOnlyTheLoadedEvent) {
     EXPECT_FALSE(Preferences::HasKey("MasterVolume"));
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(changed, 0);
+}
+
+TEST(SettingsManager, ANegativeOrNonFiniteSavedValueReadsAsTheDefault) {
+    for (float saved : {-2.f, std::numeric_limits<float>::infinity()}) {
+        TempFolder save;
+        {
+            TestGame game({}, {}, save.Path());
+            Preferences::SetFloat("Sensitivity", saved);
+            Preferences::SetFloat("MasterVolume", saved);
+        }
+        TestGame game({}, {}, save.Path());
+        EXPECT_EQ(SettingsManager::Sensitivity(), 1.f) << saved;
+        EXPECT_EQ(SettingsManager::Volume(), 1.f) << saved;
+    }
 }
