@@ -339,7 +339,7 @@ def icosphere(radius, color, rng=None, roughness=0.0, subdivide=1):
     return m
 
 
-def extrude(outline, depth, color, side_color=None, axis="z"):
+def extrude(outline, depth, color, side_color=None, axis="z", anchor=None):
     """A flat shape: outline is a convex or star-shaped polygon [(u, v)] counter-clockwise, extruded
     symmetrically by depth along axis ('z': outline in x-y; 'x': outline in z-y as (z, y); 'y': in x-z)."""
     side_color = side_color or color
@@ -352,8 +352,8 @@ def extrude(outline, depth, color, side_color=None, axis="z"):
             return (w, v, u)
         return (u, w, v)
 
-    cx = sum(p[0] for p in outline) / len(outline)
-    cy = sum(p[1] for p in outline) / len(outline)
+    # the faces fan out from the anchor, which must see every edge (the centroid unless given)
+    cx, cy = anchor or (sum(p[0] for p in outline) / len(outline), sum(p[1] for p in outline) / len(outline))
     m = Mesh()
     n = len(outline)
     front = [place(u, v, h) for u, v in outline]
