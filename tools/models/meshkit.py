@@ -513,16 +513,23 @@ def _q(x):
 
 
 def _mesh_arrays(mesh):
-    positions, normals, colors = [], [], []
+    """Vertex arrays and indices. Each face keeps its own normal; corners that agree in place, normal
+    and colour (the two halves of a flat quad, say) share one vertex."""
+    positions, normals, colors, indices = [], [], [], []
+    seen = {}
     for pts, cols in mesh.tris:
         qp = [tuple(_q(c) for c in p) for p in pts]
-        n = face_normal(*qp)
-        n = tuple(_q(c) for c in n)
+        n = tuple(_q(c) for c in face_normal(*qp))
         for i in range(3):
-            positions.append(qp[i])
-            normals.append(n)
-            colors.append(tuple(round(clamp(c), 4) for c in cols[i]))
-    return positions, normals, colors
+            col = tuple(round(clamp(c), 4) for c in cols[i])
+            key = (qp[i], tuple(round(c, 3) for c in n), col)
+            if key not in seen:
+                seen[key] = len(positions)
+                positions.append(qp[i])
+                normals.append(n)
+                colors.append(col)
+            indices.append(seen[key])
+    return positions, normals, colors, indices
 
 
 def write_glb(path, parts, generator="Stillwater model scripts"):
@@ -558,14 +565,13 @@ def write_glb(path, parts, generator="Stillwater model scripts"):
         if part.translation:
             entry["translation"] = [_q(c) for c in part.translation]
         if part.mesh is not None and part.mesh.tris:
-            positions, normals, colors = _mesh_arrays(part.mesh)
-            count = len(positions)
-            big = count > 65535
-            idx = struct.pack("<%d%s" % (count, "I" if big else "H"), *range(count))
+            positions, normals, colors, indices = _mesh_arrays(part.mesh)
+            big = len(positions) > 65535
+            idx = struct.pack("<%d%s" % (len(indices), "I" if big else "H"), *indices)
             attrs = {"POSITION": accessor(positions, "VEC3", True), "NORMAL": accessor(normals, "VEC3"),
                      "COLOR_0": accessor(colors, "VEC3")}
             gl["accessors"].append({"bufferView": view(idx, 34963), "componentType": 5125 if big else 5123,
-                                    "count": count, "type": "SCALAR"})
+                                    "count": len(indices), "type": "SCALAR"})
             gl["meshes"].append({"name": part.name, "primitives": [{
                 "attributes": attrs, "indices": len(gl["accessors"]) - 1, "material": 0, "mode": 4}]})
             entry["mesh"] = len(gl["meshes"]) - 1

@@ -123,3 +123,30 @@ if __name__ == "__main__":
             files.append(args[i])
             i += 1
     sheet(args[0], files, opts["--tile"], opts["--yaw"], opts["--pitch"], opts["--columns"] or None)
+
+
+def island_scene(models_dir, centre, radius):
+    """The terrain with the buildings placed by the layout file, around a map point: checks that the
+    layout and the models agree (engine coordinates are turned back into glTF's here)."""
+    tris = [t for t in load_triangles(os.path.join(models_dir, "island", "terrain.glb"))
+            if all(abs(p[0] - centre[0]) < radius and abs(-p[2] - centre[1]) < radius for p in t[0])]
+    placed = {"pier": "pier", "fishmonger": "fish_stall", "tackle_shop": "tackle_shop", "boathouse": "boathouse",
+              "dock": "quay", "crane": "crane_base", "gate_lever": "lever_base", "crane_lever": "lever_base",
+              "pump": "pump", "lookout": "telescope_stand", "buoy_basket": "buoy_basket", "bell": "bell_frame"}
+    spots = {}
+    with open(os.path.join(models_dir, "island_layout.yaml")) as f:
+        for line in f:
+            line = line.strip()
+            if line.split(":")[0] in placed and "position" in line:
+                name = line.split(":")[0]
+                nums = line[line.index("[") + 1:line.index("]")].split(",")
+                yaw = float(line.split("yaw:")[1].split(",")[0].strip(" }"))
+                spots[name] = ([float(v) for v in nums], yaw)
+    for name, ((x, y, z), yaw) in spots.items():
+        if abs(x - centre[0]) > radius or abs(z - centre[1]) > radius:
+            continue
+        m = mk.rot_y(-yaw)
+        for pts, cols in load_triangles(os.path.join(models_dir, "structures", placed[name] + ".glb")):
+            tris.append(([mk.add(mk.mat_apply(m, p), (x, y, -z)) for p in pts], cols))
+    return tris
+

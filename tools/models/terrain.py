@@ -83,10 +83,11 @@ def _layout():
         # the stone quay with its basin; the gate closes the basin's mouth 12 m out
         "dock": {"position": (ex - 1.0, 1.25, ez), "yaw": 90.0},
         "dock_gate": {"position": (ex + 11.0, 1.25, ez), "yaw": 90.0},
-        "crane": {"position": (ex + 7.5, 1.25, ez - 5.25), "yaw": 90.0},
-        "gate_lever": {"position": (ex + 9.5, 1.25, ez - 6.0), "yaw": 0.0},
-        "crane_lever": {"position": (ex + 5.0, 1.25, ez - 6.0), "yaw": 0.0},
-        "pump": {"position": (ex + 5.0, 1.25, ez + 5.6), "yaw": 180.0},
+        # on the south jetty (its middle line 4.75 m south of the basin's axis) and the north one
+        "crane": {"position": (ex + 7.5, 1.25, ez - 4.9), "yaw": 90.0},
+        "gate_lever": {"position": (ex + 9.3, 1.25, ez - 4.4), "yaw": 0.0},
+        "crane_lever": {"position": (ex + 5.3, 1.25, ez - 4.4), "yaw": 0.0},
+        "pump": {"position": (ex + 5.0, 1.25, ez + 4.75), "yaw": 180.0},
         "lookout": {"position": (-18.0, None, 14.0), "yaw": 225.0, "flat": 3.5},
         "buoy_basket": {"position": shore_point(math.radians(-125.0), 6.0), "yaw": 45.0, "flat": 2.5},
         "bell": {"position": shore_point(math.radians(-121.0), 7.5), "yaw": 45.0, "flat": 1.5},
@@ -211,7 +212,8 @@ def ground_color(x, y, z, ny, rng):
     grass_line = 8.0 + 5.0 * noise(x, z, 8.0, 3)
     if inland < grass_line or y < 0.9:
         return mk.jitter(mk.mix(P.SAND, P.SAND_LIGHT, n), rng, 0.03)
-    if _path_distance(x, z) < 1.4:
+    lx, _, lz = PLACES["lookout"]["position"]
+    if _path_distance(x, z) < 1.4 or math.hypot(x - lx, z - lz) < 2.5:
         return mk.jitter(P.DIRT, rng, 0.05)
     if ny < 0.8:
         return mk.jitter(mk.mix(P.ROCK, P.GRASS_DARK, 0.3), rng, 0.05)
@@ -330,8 +332,31 @@ def write_layout(path):
         f.write("\n".join(lines) + "\n")
 
 
+def check_layout():
+    """The spots must be usable: level ground where buildings stand, deep water at the pier's end,
+    the lookout well above the rest."""
+    for name, place in PLACES.items():
+        if "flat" not in place:
+            continue
+        x, _, z = place["position"]
+        r = place["flat"] * 0.8
+        hs = [height(x + r * math.cos(a / 4.0), z + r * math.sin(a / 4.0)) for a in range(26)] + [height(x, z)]
+        if max(hs) - min(hs) > 0.2:
+            raise ValueError("the ground at %s is not level (%.2f m)" % (name, max(hs) - min(hs)))
+    px, _, pz = PLACES["pier"]["position"]
+    end = height(px, pz - PLACES["pier"]["length"])
+    if end > -4.0:
+        raise ValueError("the water at the pier's end is only %.1f m deep" % -end)
+    if height(px, pz) > 1.05:
+        raise ValueError("the beach rises above the pier's deck")
+    lx, _, lz = PLACES["lookout"]["position"]
+    if height(lx, lz) < 8.0:
+        raise ValueError("the lookout is too low")
+
+
 def build(out_dir):
     import os
+    check_layout()
     os.makedirs(os.path.join(out_dir, "island"), exist_ok=True)
     info = mk.write_glb(os.path.join(out_dir, "island", "terrain.glb"),
                         [mk.Part("ground", build_ground()), mk.Part("outcrops", build_outcrops())])
