@@ -30,8 +30,15 @@ def plank(lo, hi, color, rng, amount=0.07):
 
 
 def boards(x0, x1, y0, y1, z0, z1, width, color, rng, vertical=True, gap=0.012):
-    """A panel of separate boards, standing (vertical) or lying across (horizontal)."""
+    """A panel of separate boards, standing (vertical) or lying across (horizontal), with a dark
+    backing in the middle of its thickness so that the gaps between the boards are not see-through."""
     m = mk.Mesh()
+    lo, hi = [x0, y0, z0], [x1, y1, z1]
+    thin = min(range(3), key=lambda k: hi[k] - lo[k])
+    for k in range(3):
+        inset = (hi[k] - lo[k]) * 0.3 if k == thin else gap
+        lo[k], hi[k] = lo[k] + inset, hi[k] - inset
+    m.add(mk.box(tuple(lo), tuple(hi), mk.shade(color, 0.5)))
     if vertical:
         n = max(1, int(round((x1 - x0) / width)))
         w = (x1 - x0) / n
@@ -795,7 +802,8 @@ MODELS = {
 def write_parts(path):
     lines = ["# How the moving and loose parts fit on their models, in the parent model's own glTF",
              "# coordinates (metres, +y up, the model's front toward -z): place the part's origin here.",
-             "# Made by tools/models/structures.py.", "parts:"]
+             "# Made by tools/models/structures.py. The engine mirrors glTF on loading, so in a placed",
+             "# parent a part at [x, y, z] here sits at [x, y, -z] of the parent.", "parts:"]
     for parent, children in PARTS.items():
         lines.append("  %s:" % parent)
         for child, pos, note in children:
