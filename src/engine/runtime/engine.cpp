@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/animation_types.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
@@ -79,6 +80,7 @@ void Engine::Frame(float realSeconds) {
     for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
     world.RunFrames();
     world.RunRoutines();
+    StepAnimation();
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
