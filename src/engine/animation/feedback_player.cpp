@@ -111,7 +111,9 @@ std::unique_ptr<Feedback> FeedbackKinds::Read(const Node& node, FieldContext& co
     }
     const Kind& kind = found->second;
     std::unique_ptr<Feedback> feedback = kind.make();
-    if (!fields.IsNull()) ReadFields(kind.info, kind.self(*feedback), fields, context);
+    Node given = fields;
+    if (given.IsNull()) given.kind = Node::Kind::Map;  // `- ScalePunch:` takes every default
+    ReadFields(kind.info, kind.self(*feedback), given, context);
     return feedback;
 }
 

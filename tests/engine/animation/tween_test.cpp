@@ -44,11 +44,12 @@ TEST_F(TweenTest, AMoveFollowsItsEaseAndLandsExactlyOnItsTargetAtItsDuration) {
         Transform& box = MakeBox();
         box.SetPosition({1, 0, 0});
         Tween tween = Tweens::Move(box, {4, 2, 0}, 0.5f).SetEase(ease);
-        game.Frames(15, Frame);
+        // Fifty single-precision hundredths add up to a hair under half a second.
+        game.Frames(25, 0.01f);
         EXPECT_NEAR(box.Position().x, 1 + 3 * ease.Evaluate(0.5f), 1e-4f);
-        game.Frames(14, Frame);
+        game.Frames(24, 0.01f);
         EXPECT_TRUE(tween.IsActive());
-        game.Frames(1, Frame);
+        game.Frames(1, 0.01f);
         EXPECT_EQ(box.Position(), Vector3(4, 2, 0)) << static_cast<int>(ease.type);
         EXPECT_FALSE(tween.IsActive());
         Destroy(box.Object());
