@@ -69,7 +69,7 @@ void AnimationStatePlayer::Describe(Type<AnimationStatePlayer>& type) {
 
 void AnimationStatePlayer::OnCreate() {
     Bind();
-    Players().push_back(this);
+    Players().emplace_back(this);
     if (_bound.empty()) return;
     const Bound* first = defaultState.empty() ? &_bound.front() : FindState(defaultState);
     if (!first) {
@@ -142,10 +142,7 @@ float AnimationStatePlayer::GetFloat(const std::string& name) const {
     return it == _floats.end() ? 0.f : it->second;
 }
 
-const std::string& AnimationStatePlayer::CurrentState() const {
-    static const std::string none;
-    return _current ? _current->state->name : none;
-}
+std::string AnimationStatePlayer::CurrentState() const { return _current ? _current->state->name : ""; }
 
 const AnimationStatePlayer::Bound* AnimationStatePlayer::DueTransition() const {
     const AnimationClip* clip = _current->state->clip.get();

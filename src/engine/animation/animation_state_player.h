@@ -84,7 +84,8 @@ struct AnimationState {
 };
 
 /// Plays one named state at a time on its object and the objects below it, sampling the state's clip
-/// in the frame's animation step; a new state can blend in from the pose before it.
+/// in the frame's animation step; a new state can blend in from the pose before it. A clip that turns
+/// an object sets its whole rotation, keeping the angles it does not animate as they were at creation.
 class AnimationStatePlayer : public Component {
 public:
     std::vector<AnimationState> states;
@@ -101,7 +102,7 @@ public:
     /// A parameter set by a curve; 0 until one sets it.
     float GetFloat(const std::string& name) const;
     /// The current state's name, or empty without states.
-    const std::string& CurrentState() const;
+    std::string CurrentState() const;
     /// Clip seconds since the current state began.
     float StateTime() const { return _time; }
 

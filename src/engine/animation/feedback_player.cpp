@@ -27,23 +27,15 @@ void Feedback::Describe(Type<Feedback>& type) {
     type.Field("delay", &Feedback::delay, {.min = 0});
 }
 
-SceneObject* Feedback::TargetOf(FeedbackPlayer& player) const {
-    if (!target) return &player.Object();
-    return target.Get();
+SceneObject* Feedback::TargetOf(FeedbackPlayer& player) {
+    if (!_resolved) _resolved = target ? target : Ref<SceneObject>(player.Object());
+    return _resolved->Get();
 }
 
 void ScalePunch::Describe(Type<ScalePunch>& type) {
     type.Inherit<ValueFeedback<Vector3>>();
     type.Field("amount", &ScalePunch::amount);
     type.Field("oscillations", &ScalePunch::oscillations, {.min = 1});
-}
-
-std::optional<Vector3> ScalePunch::Get(SceneObject& object) const {
-    return object.GetTransform().LocalScale();
-}
-
-void ScalePunch::Set(SceneObject& object, const Vector3& value) const {
-    object.GetTransform().SetLocalScale(value);
 }
 
 Vector3 ScalePunch::At(const Vector3& rest, float fraction) const {
@@ -54,14 +46,6 @@ void PositionShake::Describe(Type<PositionShake>& type) {
     type.Inherit<ValueFeedback<Vector3>>();
     type.Required("strength", &PositionShake::strength);
     type.Field("vibrato", &PositionShake::vibrato, {.min = 1});
-}
-
-std::optional<Vector3> PositionShake::Get(SceneObject& object) const {
-    return object.GetTransform().LocalPosition();
-}
-
-void PositionShake::Set(SceneObject& object, const Vector3& value) const {
-    object.GetTransform().SetLocalPosition(value);
 }
 
 Vector3 PositionShake::At(const Vector3& rest, float fraction) const {
@@ -123,6 +107,10 @@ void FeedbackPlayer::Describe(Type<FeedbackPlayer>& type) {
     type.Operation("PlayFeedbacks", &FeedbackPlayer::PlayFeedbacks);
     type.Operation("StopFeedbacks", &FeedbackPlayer::StopFeedbacks);
     type.Operation("RestoreInitialValues", &FeedbackPlayer::RestoreInitialValues);
+}
+
+void FeedbackPlayer::OnCreate() {
+    for (const auto& feedback : feedbacks) feedback->TargetOf(*this);
 }
 
 void FeedbackPlayer::PlayFeedbacks() {

@@ -10,6 +10,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/type.h"
 
 class FeedbackPlayer;
@@ -30,7 +31,13 @@ public:
     virtual void RestoreInitialValues(FeedbackPlayer&) {}
 
 protected:
-    SceneObject* TargetOf(FeedbackPlayer& player) const;
+    /// The target, or null once it is gone; an empty target means the player's object.
+    SceneObject* TargetOf(FeedbackPlayer& player);
+
+private:
+    friend class FeedbackPlayer;
+    // Resolved once, so that a target destroyed later is not mistaken for one left empty.
+    std::optional<Ref<SceneObject>> _resolved;
 };
 
 /// A reaction that moves one value of its target away from where it rests and back over its duration.
@@ -65,8 +72,20 @@ private:
     std::optional<V> _rest;  // while a play is unfinished, the value it swings around
 };
 
+/// A reaction on one whole property of the target's transform.
+template <Vector3 (Transform::*GetValue)() const, void (Transform::*SetValue)(const Vector3&)>
+class TransformFeedback : public ValueFeedback<Vector3> {
+protected:
+    std::optional<Vector3> Get(SceneObject& object) const override {
+        return (object.GetTransform().*GetValue)();
+    }
+    void Set(SceneObject& object, const Vector3& value) const override {
+        (object.GetTransform().*SetValue)(value);
+    }
+};
+
 /// Swells the target's scale by `amount` and lets it wobble back to rest.
-class ScalePunch : public ValueFeedback<Vector3> {
+class ScalePunch : public TransformFeedback<&Transform::LocalScale, &Transform::SetLocalScale> {
 public:
     Vector3 amount{0.2f};
     int oscillations = 3;  ///< Swings over the duration.
@@ -74,13 +93,11 @@ public:
     static void Describe(Type<ScalePunch>& type);
 
 protected:
-    std::optional<Vector3> Get(SceneObject& object) const override;
-    void Set(SceneObject& object, const Vector3& value) const override;
     Vector3 At(const Vector3& rest, float fraction) const override;
 };
 
 /// Shakes the target's local position by up to `strength` on each axis, calming down to rest.
-class PositionShake : public ValueFeedback<Vector3> {
+class PositionShake : public TransformFeedback<&Transform::LocalPosition, &Transform::SetLocalPosition> {
 public:
     Vector3 strength{0};
     int vibrato = 10;  ///< Shakes over the duration.
@@ -88,8 +105,6 @@ public:
     static void Describe(Type<PositionShake>& type);
 
 protected:
-    std::optional<Vector3> Get(SceneObject& object) const override;
-    void Set(SceneObject& object, const Vector3& value) const override;
     Vector3 At(const Vector3& rest, float fraction) const override;
 };
 
@@ -152,6 +167,9 @@ public:
     void PlayFeedbacks();
     void StopFeedbacks();
     void RestoreInitialValues();
+
+private:
+    void OnCreate() override;
 };
 
 template <typename V>

@@ -113,6 +113,14 @@ TweenDetail::Begin BlendFrom(Get get, Set set, V to) {
     return [get, set, to] { return [set, from = get(), to](float p) { set(Blend(from, to, p)); }; };
 }
 
+/// Tweens a property that the transform reads and sets whole.
+template <typename V>
+TweenDetail::Begin Property(Transform& target, V (Transform::*get)() const, void (Transform::*set)(const V&),
+                            const V& to) {
+    return BlendFrom([&target, get] { return (target.*get)(); },
+                     [&target, set](const V& value) { (target.*set)(value); }, to);
+}
+
 Vector3 HopOffset(float progress, float height, int jumps) {
     const float along = progress * static_cast<float>(jumps);
     const float within = along - std::floor(along);
@@ -134,47 +142,44 @@ TweenDetail::Begin JumpBegin(Transform& target, const Vector3& to, float height,
 }
 }  // namespace
 
-Tween& Tween::SetEase(const Ease& ease) {
-    if (auto state = _state.lock()) state->ease = ease;
+Tween& Tween::Change(const std::function<void(TweenDetail::State&)>& change) {
+    if (auto state = _state.lock()) change(*state);
     return *this;
+}
+
+Tween& Tween::SetEase(const Ease& ease) {
+    return Change([&](State& state) { state.ease = ease; });
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto state = _state.lock()) state->delay = std::max(seconds, 0.f);
-    return *this;
+    return Change([&](State& state) { state.delay = std::max(seconds, 0.f); });
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (auto state = _state.lock()) {
-        state->loops = count == 0 ? 1 : count;
-        state->loopType = type;
-    }
-    return *this;
+    return Change([&](State& state) {
+        state.loops = count == 0 ? 1 : count;
+        state.loopType = type;
+    });
 }
 
 Tween& Tween::SetRealTime(bool realTime) {
-    if (auto state = _state.lock()) state->realTime = realTime;
-    return *this;
+    return Change([&](State& state) { state.realTime = realTime; });
 }
 
 Tween& Tween::AddLink(TweenDetail::Link link) {
-    if (auto state = _state.lock()) state->links.push_back(std::move(link));
-    return *this;
+    return Change([&](State& state) { state.links.push_back(std::move(link)); });
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (auto state = _state.lock()) state->onStart = std::move(callback);
-    return *this;
+    return Change([&](State& state) { state.onStart = std::move(callback); });
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (auto state = _state.lock()) state->onUpdate = std::move(callback);
-    return *this;
+    return Change([&](State& state) { state.onUpdate = std::move(callback); });
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto state = _state.lock()) state->onComplete = std::move(callback);
-    return *this;
+    return Change([&](State& state) { state.onComplete = std::move(callback); });
 }
 
 void Tween::Kill(bool complete) {
@@ -205,14 +210,12 @@ Tween Tweens::Start(TweenDetail::Link target, float duration, TweenDetail::Begin
 
 Tween Tweens::Move(Transform& target, const Vector3& position, float duration) {
     return Start(TweenDetail::LinkTo(target), duration,
-                 BlendFrom([&target] { return target.Position(); },
-                           [&target](const Vector3& v) { target.SetPosition(v); }, position));
+                 Property(target, &Transform::Position, &Transform::SetPosition, position));
 }
 
 Tween Tweens::LocalMove(Transform& target, const Vector3& localPosition, float duration) {
     return Start(TweenDetail::LinkTo(target), duration,
-                 BlendFrom([&target] { return target.LocalPosition(); },
-                           [&target](const Vector3& v) { target.SetLocalPosition(v); }, localPosition));
+                 Property(target, &Transform::LocalPosition, &Transform::SetLocalPosition, localPosition));
 }
 
 Tween Tweens::MoveY(Transform& target, float height, float duration) {
@@ -238,20 +241,17 @@ Tween Tweens::LocalJump(Transform& target, const Vector3& localPosition, float h
 
 Tween Tweens::Rotate(Transform& target, const Quaternion& rotation, float duration) {
     return Start(TweenDetail::LinkTo(target), duration,
-                 BlendFrom([&target] { return target.Rotation(); },
-                           [&target](const Quaternion& q) { target.SetRotation(q); }, rotation));
+                 Property(target, &Transform::Rotation, &Transform::SetRotation, rotation));
 }
 
 Tween Tweens::LocalRotate(Transform& target, const Quaternion& localRotation, float duration) {
     return Start(TweenDetail::LinkTo(target), duration,
-                 BlendFrom([&target] { return target.LocalRotation(); },
-                           [&target](const Quaternion& q) { target.SetLocalRotation(q); }, localRotation));
+                 Property(target, &Transform::LocalRotation, &Transform::SetLocalRotation, localRotation));
 }
 
 Tween Tweens::Scale(Transform& target, const Vector3& localScale, float duration) {
     return Start(TweenDetail::LinkTo(target), duration,
-                 BlendFrom([&target] { return target.LocalScale(); },
-                           [&target](const Vector3& v) { target.SetLocalScale(v); }, localScale));
+                 Property(target, &Transform::LocalScale, &Transform::SetLocalScale, localScale));
 }
 
 TweenDetail::Begin Tweens::FadeBegin(IColored& target, float alpha) {

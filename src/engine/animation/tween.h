@@ -76,8 +76,9 @@ public:
 
 private:
     friend class Tweens;
-    explicit Tween(std::shared_ptr<TweenDetail::State> state) : _state(std::move(state)) {}
+    explicit Tween(const std::shared_ptr<TweenDetail::State>& state) : _state(state) {}
     Tween& AddLink(TweenDetail::Link link);
+    Tween& Change(const std::function<void(TweenDetail::State&)>& change);
 
     std::weak_ptr<TweenDetail::State> _state;
 };

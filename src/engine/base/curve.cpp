@@ -9,6 +9,7 @@ Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
 
 Curve Curve::Smooth(const std::vector<std::pair<float, float>>& points) {
     std::vector<Keyframe> keys;
+    keys.reserve(points.size());
     for (const auto& [time, value] : points) keys.push_back({time, value});
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

@@ -99,6 +99,7 @@ void FieldReader<Curve>::Read(const Node& node, FieldContext&, Curve& out) {
     }
     if (smooth) {
         std::vector<std::pair<float, float>> points;
+        points.reserve(keys.size());
         for (const Keyframe& key : keys) points.emplace_back(key.time, key.value);
         out = Curve::Smooth(points);
     } else {

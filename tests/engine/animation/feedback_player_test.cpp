@@ -73,7 +73,7 @@ TEST_F(FeedbackPlayerTest, AReplayStopsRestoresTheInitialValuesThenPlaysFromTheS
     ExpectAtRest();
 }
 
-TEST_F(FeedbackPlayerTest, PlayedAgainWithoutARestoreItStillSettlesWhereItRested) {
+TEST_F(FeedbackPlayerTest, PlayedAgainWithoutARestoreItSettlesWhereItRestedAndOutlivesNothing) {
     player->PlayFeedbacks();
     game.Frames(15, Frame);
     player->StopFeedbacks();
@@ -81,8 +81,12 @@ TEST_F(FeedbackPlayerTest, PlayedAgainWithoutARestoreItStillSettlesWhereItRested
     game.Frames(45, Frame);
     ExpectAtRest();
 
+    Destroy(badge->Object());
+    game.Frames(1, Frame);
     player->PlayFeedbacks();
-    game.Frames(10, Frame);
+    game.Frames(20, Frame);
+    EXPECT_EQ(player->GetTransform().LocalPosition(), Vector3(0))
+        << "a shake whose target went shakes nothing";
     Destroy(player->Object());
     game.Frames(60, Frame);
     EXPECT_EQ(World::Current().Find("Card"), nullptr);
