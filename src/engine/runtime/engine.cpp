@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
@@ -89,6 +90,7 @@ void Engine::Frame(float realSeconds) {
     for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
     world.RunFrames();
     world.RunRoutines();
+    StepAnimation();
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();

@@ -1,5 +1,6 @@
 #include "engine/runtime/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/scene/type.h"
 
@@ -8,4 +9,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         registry.Callable<SceneObject>("SceneObject", [](SceneObject& o) -> void* { return &o; });
     Type<SceneObject>(object).Operation("SetActive", &SceneObject::SetActive);
     RegisterAudioTypes(registry);
+    RegisterAnimationTypes(registry);
 }
