@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
+#include "engine/ui/user_interface.h"
 
 namespace {
 std::atomic<bool> quitSignalled = false;
@@ -72,6 +73,7 @@ void Engine::Start() {
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
     Time::AdvanceFrame(realSeconds);
+    UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
@@ -82,6 +84,7 @@ void Engine::Frame(float realSeconds) {
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
+    UserInterface::EndFrame();
 }
 
 int Engine::Run() {
