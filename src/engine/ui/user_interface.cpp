@@ -163,15 +163,17 @@ void HandlePointers() {
         pointer.position = sample.position;
         pointer.button = sample.button;
         SceneObject* hit = ImmediateUi::Claims(sample.position) ? nullptr : HitObject(sample.position);
+        // Fingers hover only while down, coming over an element before pressing it and leaving it after
+        // lifting; the free mouse hovers all the time.
+        const bool hovers = sample.pressed || sample.id == UiInput::MousePointerId(MouseButton::Left);
+        if (hovers) Hover(pointer, sample.id, hit);
         if (sample.pressed && !pointer.pressed)
             Press(pointer, sample.id, hit);
         else if (sample.pressed && (delta.x != 0 || delta.y != 0))
             Move(pointer, sample.id, delta);
         else if (!sample.pressed && pointer.pressed)
             Release(pointer, sample.id, hit);
-        // Fingers hover only while down; the free mouse hovers all the time.
-        const bool hovers = sample.pressed || sample.id == UiInput::MousePointerId(MouseButton::Left);
-        Hover(pointer, sample.id, hovers ? hit : nullptr);
+        if (!hovers) Hover(pointer, sample.id, nullptr);
     }
     for (auto it = pointers.begin(); it != pointers.end();) {
         if (seen.count(it->first)) {
