@@ -84,7 +84,8 @@ struct Font::Face {
         return true;
     }
 
-    /// Copies the rendered bitmap, whose rows run from the top, into the atlas, whose rows run from the bottom.
+    /// Copies the rendered bitmap, whose rows run from the top, into the atlas, whose rows run from the
+    /// bottom.
     void Blit(const FT_Bitmap& bitmap, int x, int y) {
         auto& pixels = atlas->EditPixels();
         const int rows = static_cast<int>(bitmap.rows);
@@ -93,7 +94,8 @@ struct Font::Face {
             const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
             const int atlasRow = y + rows - 1 - row;
             for (int column = 0; column < width; ++column) {
-                std::uint8_t* target = &pixels[(static_cast<std::size_t>(atlasRow) * AtlasSize + x + column) * 4];
+                std::uint8_t* target =
+                    &pixels[(static_cast<std::size_t>(atlasRow) * AtlasSize + x + column) * 4];
                 std::fill(target, target + 4, source[column]);
             }
         }
@@ -103,7 +105,8 @@ struct Font::Face {
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     auto font = std::make_shared<Font>();
     Face& face = *font->_face;
-    if (FT_Init_FreeType(&face.library) != 0) throw ContentError(file.string() + ": the glyph library did not start");
+    if (FT_Init_FreeType(&face.library) != 0)
+        throw ContentError(file.string() + ": the glyph library did not start");
     if (FT_New_Face(face.library, file.c_str(), 0, &face.face) != 0)
         throw ContentError(file.string() + ": not a font file");
     if (!FT_IS_SCALABLE(face.face)) throw ContentError(file.string() + ": the font has no outlines");

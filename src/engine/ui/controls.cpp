@@ -167,7 +167,8 @@ void Slider::FollowPointer(Vector2 screenPoint) {
     const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
     const float length = horizontal ? track.Width() : track.Height();
     if (length <= 0) return;
-    float along = horizontal ? (screenPoint.x - track.min.x) / length : (screenPoint.y - track.min.y) / length;
+    float along =
+        horizontal ? (screenPoint.x - track.min.x) / length : (screenPoint.y - track.min.y) / length;
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) along = 1 - along;
     SetNormalizedValue(along);
 }

@@ -33,13 +33,15 @@ std::vector<UiVertex>& UiMesh::Batch(const std::shared_ptr<const Texture>& textu
     return batches.back().vertices;
 }
 
-void UiMesh::PushQuad(std::vector<UiVertex>& batch, const Vector3 (&corners)[4], const Rect& uv, Color color) {
+void UiMesh::PushQuad(std::vector<UiVertex>& batch, const Vector3 (&corners)[4], const Rect& uv,
+                      Color color) {
     // Corners run lower left, lower right, upper right, upper left.
     const Vector2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     for (int index : {0, 1, 2, 0, 2, 3}) batch.push_back({corners[index], uvs[index], color});
 }
 
-void UiMesh::Quad(const std::shared_ptr<const Texture>& texture, const Rect& rect, const Rect& uv, Color color) {
+void UiMesh::Quad(const std::shared_ptr<const Texture>& texture, const Rect& rect, const Rect& uv,
+                  Color color) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     const Vector3 corners[4] = {Output(rect.min), Output({rect.max.x, rect.min.y}), Output(rect.max),
                                 Output({rect.min.x, rect.max.y})};

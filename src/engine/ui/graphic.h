@@ -25,8 +25,8 @@ public:
     void Triangle(const std::shared_ptr<const Texture>& texture, const Vector2 (&points)[3],
                   const Vector2 (&uvs)[3], Color color);
     /// A glyph: its pen point in canvas units lands on a whole screen pixel, its picture keeps its pixels.
-    void Glyph(const std::shared_ptr<const Texture>& atlas, Vector2 pen, Vector2 offsetPixels, Vector2 sizePixels,
-               const Rect& uv, Color color);
+    void Glyph(const std::shared_ptr<const Texture>& atlas, Vector2 pen, Vector2 offsetPixels,
+               Vector2 sizePixels, const Rect& uv, Color color);
     /// Pixels of text per canvas unit in the current space.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 

@@ -17,8 +17,10 @@ int Fitting(float length, float cell, float spacing) {
 }
 
 float AlignShare(TextAlignment alignment, int axis) {
+    // The alignments run in rows of three: top, middle, bottom; each from left to right.
     const int index = static_cast<int>(alignment);
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    const int step = axis == 0 ? index % 3 : index / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 }  // namespace
 
@@ -83,8 +85,9 @@ void GridLayoutGroup::ApplyLayout() {
     // When a row or column is not filled, the cells in use still line up by the alignment.
     const int usedColumns = startAxis == Axis::Horizontal ? std::min(grid.x, count) : grid.x;
     const int usedRows = startAxis == Axis::Vertical ? std::min(grid.y, count) : grid.y;
-    const Vector2 used{static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
-                       static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
+    const Vector2 used{
+        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
+        static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
     const Vector2 size = own->GetRect().Size();
     const Vector2 inner = size - Vector2(padding.left + padding.right, padding.top + padding.bottom);
     const float startX = padding.left + (inner.x - used.x) * AlignShare(childAlignment, 0);

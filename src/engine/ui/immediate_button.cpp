@@ -45,7 +45,8 @@ Font* LabelFont() {
     State& s = *state;
     if (!s.font && !s.fontLooked) {
         s.fontLooked = true;
-        if (Resources::Exists(DefaultFont)) s.font = std::dynamic_pointer_cast<Font>(Resources::Load(DefaultFont));
+        if (Resources::Exists(DefaultFont))
+            s.font = std::dynamic_pointer_cast<Font>(Resources::Load(DefaultFont));
     }
     return s.font.get();
 }
@@ -55,9 +56,8 @@ bool ImmediateButton(std::string_view label) {
     const Rect rect = ImmediateUi::NextRect();
     state->buttons.push_back({std::string(label), rect});
     const auto& releases = state->releases;
-    return std::any_of(releases.begin(), releases.end(), [&](const Release& r) {
-        return rect.Contains(r.press) && rect.Contains(r.release);
-    });
+    return std::any_of(releases.begin(), releases.end(),
+                       [&](const Release& r) { return rect.Contains(r.press) && rect.Contains(r.release); });
 }
 
 void ImmediateUi::SetFont(std::shared_ptr<Font> font) {
@@ -80,7 +80,8 @@ Rect ImmediateUi::NextRect() {
     const float scale = Scale();
     const Vector2 size = ButtonSize * scale;
     const float index = static_cast<float>(state->buttons.size());
-    const float top = static_cast<float>(Canvas::ScreenSize().y) - Margin * scale - index * (size.y + Gap * scale);
+    const float top =
+        static_cast<float>(Canvas::ScreenSize().y) - Margin * scale - index * (size.y + Gap * scale);
     const Vector2 min{Margin * scale, top - size.y};
     return {min, min + size};
 }

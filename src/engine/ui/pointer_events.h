@@ -11,7 +11,16 @@
 #include "engine/scene/type.h"
 
 /// The kinds of pointer event an interface element can take.
-enum class PointerEventType { PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, BeginDrag, Drag, EndDrag };
+enum class PointerEventType {
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    PointerEnter,
+    PointerExit,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 /// What an element hears of one pointer: which finger or mouse button, where it is and was pressed, and
 /// how far it moved this frame, in screen pixels from the lower left.
@@ -77,8 +86,12 @@ private:
 template <>
 struct EnumNames<PointerEventType> {
     static constexpr std::pair<const char*, PointerEventType> values[] = {
-        {"PointerDown", PointerEventType::PointerDown},   {"PointerUp", PointerEventType::PointerUp},
-        {"PointerClick", PointerEventType::PointerClick}, {"PointerEnter", PointerEventType::PointerEnter},
-        {"PointerExit", PointerEventType::PointerExit},   {"BeginDrag", PointerEventType::BeginDrag},
-        {"Drag", PointerEventType::Drag},                 {"EndDrag", PointerEventType::EndDrag}};
+        {"PointerDown", PointerEventType::PointerDown},
+        {"PointerUp", PointerEventType::PointerUp},
+        {"PointerClick", PointerEventType::PointerClick},
+        {"PointerEnter", PointerEventType::PointerEnter},
+        {"PointerExit", PointerEventType::PointerExit},
+        {"BeginDrag", PointerEventType::BeginDrag},
+        {"Drag", PointerEventType::Drag},
+        {"EndDrag", PointerEventType::EndDrag}};
 };

@@ -46,7 +46,8 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    if (Canvas* canvas = Object().GetComponent<Canvas>(); canvas && canvas == GetCanvas()) return canvas->GetRect();
+    if (Canvas* canvas = Object().GetComponent<Canvas>(); canvas && canvas == GetCanvas())
+        return canvas->GetRect();
     const Rect parent = ParentRect();
     const Vector2 a0 = parent.At(anchorMin);
     const Vector2 a1 = parent.At(anchorMax);

@@ -43,7 +43,8 @@ private:
 };
 
 /// Breaks text into lines no wider than maxWidth pixels: at the last space that fits, else inside the word.
-std::vector<LineSpan> BreakLines(const std::u32string& characters, const Pen& pen, bool wrap, float maxWidth) {
+std::vector<LineSpan> BreakLines(const std::u32string& characters, const Pen& pen, bool wrap,
+                                 float maxWidth) {
     std::vector<LineSpan> lines;
     std::size_t begin = 0;
     std::size_t lastSpace = std::u32string::npos;
@@ -109,8 +110,8 @@ float VerticalShare(TextAlignment alignment) {
 }
 
 /// Sets the text at one pixel size into an area given in pixels.
-TextArrangement ArrangeAt(Font& font, const std::u32string& characters, const TextStyle& style, const Rect& area,
-                          int pixelSize) {
+TextArrangement ArrangeAt(Font& font, const std::u32string& characters, const TextStyle& style,
+                          const Rect& area, int pixelSize) {
     const Pen pen(font, characters, pixelSize);
     const auto spans = BreakLines(characters, pen, style.wrap, area.Width());
     const Font::LineMetrics metrics = font.Line(pixelSize);
@@ -219,9 +220,7 @@ void Text::Describe(Type<Text>& type) {
         .Operation("SetText", &Text::SetText);
 }
 
-TextStyle Text::Style() const {
-    return {fontSize, autoSize, minSize, maxSize, alignment, wrap, lineSpacing};
-}
+TextStyle Text::Style() const { return {fontSize, autoSize, minSize, maxSize, alignment, wrap, lineSpacing}; }
 
 TextArrangement Text::Arrange() const {
     const RectTransform* rect = GetRectTransform();

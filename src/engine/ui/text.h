@@ -81,9 +81,9 @@ public:
 template <>
 struct EnumNames<TextAlignment> {
     static constexpr std::pair<const char*, TextAlignment> values[] = {
-        {"TopLeft", TextAlignment::TopLeft},       {"Top", TextAlignment::Top},
-        {"TopRight", TextAlignment::TopRight},     {"Left", TextAlignment::Left},
-        {"Center", TextAlignment::Center},         {"Right", TextAlignment::Right},
-        {"BottomLeft", TextAlignment::BottomLeft}, {"Bottom", TextAlignment::Bottom},
+        {"TopLeft", TextAlignment::TopLeft},        {"Top", TextAlignment::Top},
+        {"TopRight", TextAlignment::TopRight},      {"Left", TextAlignment::Left},
+        {"Center", TextAlignment::Center},          {"Right", TextAlignment::Right},
+        {"BottomLeft", TextAlignment::BottomLeft},  {"Bottom", TextAlignment::Bottom},
         {"BottomRight", TextAlignment::BottomRight}};
 };

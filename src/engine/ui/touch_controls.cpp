@@ -33,7 +33,8 @@ void ForEachBinding(Visit visit) {
 
 bool AnyKey(const std::vector<BoundKey>& keys, Phase phase) {
     UiInputSource& input = UiInput::Source();
-    return std::any_of(keys.begin(), keys.end(), [&](const BoundKey& key) { return input.Key(key.name, phase); });
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const BoundKey& key) { return input.Key(key.name, phase); });
 }
 
 bool BoundButton(std::string_view name, Phase phase) {
@@ -89,7 +90,8 @@ float TouchControls::GetAxis(std::string_view name) {
     ForEachBinding([&](TouchBindings& bindings) {
         for (const auto& axis : bindings.axes) {
             if (axis.name != name) continue;
-            steered += (AnyKey(axis.positive, Phase::Held) ? 1.f : 0.f) - (AnyKey(axis.negative, Phase::Held) ? 1.f : 0.f);
+            steered += (AnyKey(axis.positive, Phase::Held) ? 1.f : 0.f) -
+                       (AnyKey(axis.negative, Phase::Held) ? 1.f : 0.f);
             if (!axis.inputAxis.empty()) moved += input.Axis(axis.inputAxis) * axis.scale;
         }
     });
@@ -107,9 +109,13 @@ void TouchControls::Release(std::string_view name, int pointerId) {
     if (button.fingers.erase(pointerId) > 0 && button.fingers.empty()) button.up = true;
 }
 
-void TouchControls::SetAxis(std::string_view name, float value) { state->heldAxes[std::string(name)] = value; }
+void TouchControls::SetAxis(std::string_view name, float value) {
+    state->heldAxes[std::string(name)] = value;
+}
 
-void TouchControls::AddAxisDelta(std::string_view name, float delta) { state->deltas[std::string(name)] += delta; }
+void TouchControls::AddAxisDelta(std::string_view name, float delta) {
+    state->deltas[std::string(name)] += delta;
+}
 
 void TouchControls::BeginFrame() {
     for (auto& [name, button] : state->buttons) button.down = button.up = false;
@@ -158,7 +164,8 @@ void TouchStick::Describe(Type<TouchStick>& type) {
 
 bool TouchStick::TakesPointerEvent(PointerEventType type) const {
     return type == PointerEventType::PointerDown || type == PointerEventType::PointerUp ||
-           type == PointerEventType::BeginDrag || type == PointerEventType::Drag || type == PointerEventType::EndDrag;
+           type == PointerEventType::BeginDrag || type == PointerEventType::Drag ||
+           type == PointerEventType::EndDrag;
 }
 
 float TouchStick::Scale() const { return CanvasScale(*this); }

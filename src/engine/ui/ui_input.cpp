@@ -16,7 +16,8 @@ public:
         pointers.push_back({UiInput::MousePointerId(MouseButton::Left), mouse,
                             Input::GetMouseButton(MouseButton::Left), MouseButton::Left});
         for (MouseButton button : {MouseButton::Right, MouseButton::Middle})
-            if (Input::GetMouseButton(button)) pointers.push_back({UiInput::MousePointerId(button), mouse, true, button});
+            if (Input::GetMouseButton(button))
+                pointers.push_back({UiInput::MousePointerId(button), mouse, true, button});
         return pointers;
     }
 

@@ -49,7 +49,8 @@ Component* Bubble(SceneObject* object, PointerEventType type) {
     for (Transform* node = object ? &object->GetTransform() : nullptr; node; node = node->Parent())
         for (const auto& component : node->Object().Components()) {
             auto* target = dynamic_cast<PointerTarget*>(component.get());
-            if (target && component->IsActiveAndEnabled() && target->TakesPointerEvent(type)) return component.get();
+            if (target && component->IsActiveAndEnabled() && target->TakesPointerEvent(type))
+                return component.get();
         }
     return nullptr;
 }
@@ -90,7 +91,8 @@ void Press(PointerState& pointer, int id, SceneObject* hit) {
     pointer.pressReceiver = Bubble(hit, PointerEventType::PointerDown);
     pointer.clickReceiver = Bubble(hit, PointerEventType::PointerClick);
     pointer.dragReceiver = Bubble(hit, PointerEventType::Drag);
-    if (PointerTarget* target = AsTarget(pointer.pressReceiver)) target->OnPointerDown(MakeData(pointer, id, {}));
+    if (PointerTarget* target = AsTarget(pointer.pressReceiver))
+        target->OnPointerDown(MakeData(pointer, id, {}));
 }
 
 void Move(PointerState& pointer, int id, Vector2 delta) {
@@ -114,9 +116,11 @@ void Release(PointerState& pointer, int id, SceneObject* hit) {
     }
     const PointerEventData data = MakeData(pointer, id, {});
     if (PointerTarget* target = AsTarget(pointer.pressReceiver)) target->OnPointerUp(data);
-    if (PointerTarget* target = AsTarget(pointer.dragReceiver); target && pointer.dragging) target->OnEndDrag(data);
+    if (PointerTarget* target = AsTarget(pointer.dragReceiver); target && pointer.dragging)
+        target->OnEndDrag(data);
     PointerTarget* click = AsTarget(pointer.clickReceiver);
-    if (click && Bubble(hit, PointerEventType::PointerClick) == pointer.clickReceiver.Get()) click->OnPointerClick(data);
+    if (click && Bubble(hit, PointerEventType::PointerClick) == pointer.clickReceiver.Get())
+        click->OnPointerClick(data);
     pointer.pressReceiver = pointer.clickReceiver = pointer.dragReceiver = nullptr;
     pointer.pressObject = nullptr;
     pointer.dragging = false;
@@ -147,7 +151,8 @@ void Hover(PointerState& pointer, int id, SceneObject* hit) {
     pointer.hovered = chain;
     const PointerEventData data = MakeData(pointer, id, {});
     for (const auto& object : left)
-        if (object && !contains(chain, object)) SendToObject(object.Get(), PointerEventType::PointerExit, data);
+        if (object && !contains(chain, object))
+            SendToObject(object.Get(), PointerEventType::PointerExit, data);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (*it && !contains(left, *it)) SendToObject(it->Get(), PointerEventType::PointerEnter, data);
 }
@@ -238,7 +243,8 @@ std::vector<Canvas*> UserInterface::RootCanvases() {
         }
         roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 

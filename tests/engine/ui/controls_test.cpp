@@ -1,9 +1,10 @@
+#include "engine/ui/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_button.h"
 #include "engine/ui/pointer_events.h"
@@ -177,14 +178,16 @@ TEST(PointerEvents, GoToTheTopmostTargetAndPassThroughThoseThatTakeNone) {
     std::vector<std::string> heard;
     auto listen = [&](const char* path, const char* name) {
         auto& trigger = Find<EventTrigger>(path);
-        for (PointerEventType type : {PointerEventType::PointerEnter, PointerEventType::PointerDown,
-                                      PointerEventType::BeginDrag, PointerEventType::Drag, PointerEventType::EndDrag,
-                                      PointerEventType::PointerUp, PointerEventType::PointerClick,
-                                      PointerEventType::PointerExit})
-            trigger.triggers.push_back(EventTrigger::MakeEntry(type, [&heard, name, type](const PointerEventData& d) {
-                heard.push_back(std::string(name) + " " + EnumNames<PointerEventType>::values[static_cast<int>(type)].first +
-                                " " + std::to_string(static_cast<int>(d.delta.x)));
-            }));
+        for (PointerEventType type :
+             {PointerEventType::PointerEnter, PointerEventType::PointerDown, PointerEventType::BeginDrag,
+              PointerEventType::Drag, PointerEventType::EndDrag, PointerEventType::PointerUp,
+              PointerEventType::PointerClick, PointerEventType::PointerExit})
+            trigger.triggers.push_back(
+                EventTrigger::MakeEntry(type, [&heard, name, type](const PointerEventData& d) {
+                    heard.push_back(std::string(name) + " " +
+                                    EnumNames<PointerEventType>::values[static_cast<int>(type)].first + " " +
+                                    std::to_string(static_cast<int>(d.delta.x)));
+                }));
     };
     listen("Canvas/Back", "back");
     listen("Canvas/Front", "front");
@@ -195,13 +198,15 @@ TEST(PointerEvents, GoToTheTopmostTargetAndPassThroughThoseThatTakeNone) {
     ui.Frame();
     ui.Input().Lift(0);
     ui.Frame();
-    EXPECT_EQ(heard, (std::vector<std::string>{"front PointerEnter 0", "front PointerDown 0", "front BeginDrag 20",
-                                               "front Drag 20", "front PointerUp 0", "front EndDrag 0",
-                                               "front PointerClick 0", "front PointerExit 0"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"front PointerEnter 0", "front PointerDown 0", "front BeginDrag 20",
+                                        "front Drag 20", "front PointerUp 0", "front EndDrag 0",
+                                        "front PointerClick 0", "front PointerExit 0"}));
     heard.clear();
     ui.Tap(0, {100, 100});
-    EXPECT_EQ(heard, (std::vector<std::string>{"back PointerEnter 0", "back PointerDown 0", "back PointerUp 0",
-                                               "back PointerClick 0", "back PointerExit 0"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"back PointerEnter 0", "back PointerDown 0", "back PointerUp 0",
+                                        "back PointerClick 0", "back PointerExit 0"}));
 }
 
 TEST(ImmediateButton, IsTrueInTheFrameItIsClickedAndKeepsThePressFromWhatLiesBeneath) {
@@ -237,5 +242,4 @@ TEST(ImmediateButton, IsTrueInTheFrameItIsClickedAndKeepsThePressFromWhatLiesBen
     ui.Frame();
     EXPECT_EQ(panel.clicks, 1) << "true in one frame only";
     EXPECT_EQ(Pokes(), 0) << "the button beneath never heard the press";
-
 }

@@ -33,7 +33,9 @@ const char* const Hud = R"(
             Image: {}
 )";
 
-RectTransform& RectOf(const char* path) { return *World::Current().Find(path)->GetComponent<RectTransform>(); }
+RectTransform& RectOf(const char* path) {
+    return *World::Current().Find(path)->GetComponent<RectTransform>();
+}
 
 void ExpectRect(const Rect& actual, Vector2 min, Vector2 max, const std::string& what) {
     EXPECT_NEAR(actual.min.x, min.x, 0.01f) << what;
@@ -47,15 +49,17 @@ TEST(CanvasLayout, AnchorsHoldTheirEdgesAndScaleWithEveryScreen) {
     // From the smallest phone to a large monitor, 16:9, 21:9 and 4:3.
     for (Vector2Int size : {Vector2Int{854, 480}, {1280, 720}, {2560, 1440}, {2520, 1080}, {1024, 768}}) {
         // Halfway between width and height: the geometric mean of their ratios to the reference.
-        const float scale = std::sqrt(static_cast<float>(size.x) / 1280.f * static_cast<float>(size.y) / 720.f);
+        const float scale =
+            std::sqrt(static_cast<float>(size.x) / 1280.f * static_cast<float>(size.y) / 720.f);
         UiGame ui(size);
         ui.Build(Hud);
         const std::string label = std::to_string(size.x) + "x" + std::to_string(size.y);
         const Vector2 screen(size);
-        EXPECT_NEAR(World::Current().Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), scale, 1e-4f) << label;
+        EXPECT_NEAR(World::Current().Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), scale, 1e-4f)
+            << label;
 
-        ExpectRect(RectOf("Canvas/Corner").ScreenRect(), screen - Vector2(120, 70) * scale, screen - Vector2(20) * scale,
-                   label + " corner");
+        ExpectRect(RectOf("Canvas/Corner").ScreenRect(), screen - Vector2(120, 70) * scale,
+                   screen - Vector2(20) * scale, label + " corner");
         ExpectRect(RectOf("Canvas/Bar").ScreenRect(), Vector2(20, 10) * scale,
                    {screen.x - 20 * scale, 130 * scale}, label + " bar");
         const Rect middle = RectOf("Canvas/Bar/Middle").ScreenRect();
@@ -162,8 +166,10 @@ TEST(GridLayoutGroup, PlacesActiveChildrenInSiblingOrder) {
         const char* name;
         Vector2 min;
     };
-    for (auto [name, min] : {Cell{"D", {5, 235}}, Cell{"A", {115, 235}}, Cell{"B", {225, 235}}, Cell{"C", {5, 165}}})
-        ExpectRect(RectOf((std::string("Canvas/Grid/") + name).c_str()).GetRect(), min, min + Vector2(100, 50), name);
+    for (auto [name, min] :
+         {Cell{"D", {5, 235}}, Cell{"A", {115, 235}}, Cell{"B", {225, 235}}, Cell{"C", {5, 165}}})
+        ExpectRect(RectOf((std::string("Canvas/Grid/") + name).c_str()).GetRect(), min,
+                   min + Vector2(100, 50), name);
 
     auto& grid = *World::Current().Find("Canvas/Grid")->GetComponent<GridLayoutGroup>();
     grid.startCorner = GridLayoutGroup::Corner::BottomRight;

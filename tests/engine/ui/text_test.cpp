@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "engine/ui/user_interface.h"
 #include "ui_fixture.h"
 
@@ -51,7 +52,8 @@ TEST(Text, WrapsAtSpacesAndInsideWordsTooLongForALine) {
         EXPECT_LE(line.width, 300.5f);
         EXPECT_NE(set.glyphs[line.first].character, U' ') << "a line never starts with the space it broke at";
     }
-    EXPECT_EQ(set.glyphs[set.lines[1].first].pen.x, set.glyphs[0].pen.x) << "left-aligned lines start together";
+    EXPECT_EQ(set.glyphs[set.lines[1].first].pen.x, set.glyphs[0].pen.x)
+        << "left-aligned lines start together";
     EXPECT_LT(set.glyphs[set.lines[1].first].pen.y, set.glyphs[0].pen.y) << "the second line is below";
 
     text.SetText("Ooooooooooooooooooooooooooooooo");
@@ -70,9 +72,10 @@ TEST(Text, AlignsItsBlockInTheNineWays) {
         float x;  // 0 left edge, 0.5 centre, 1 right edge
         float y;
     };
-    for (auto [alignment, x, y] : {Case{TextAlignment::TopLeft, 0, 1}, Case{TextAlignment::Center, 0.5f, 0.5f},
-                                   Case{TextAlignment::BottomRight, 1, 0}, Case{TextAlignment::Top, 0.5f, 1},
-                                   Case{TextAlignment::Left, 0, 0.5f}}) {
+    for (auto [alignment, x, y] :
+         {Case{TextAlignment::TopLeft, 0, 1}, Case{TextAlignment::Center, 0.5f, 0.5f},
+          Case{TextAlignment::BottomRight, 1, 0}, Case{TextAlignment::Top, 0.5f, 1},
+          Case{TextAlignment::Left, 0, 0.5f}}) {
         UiGame ui;
         Text& text = MakeLabel(ui, "Cast");
         text.alignment = alignment;
@@ -95,7 +98,8 @@ TEST(Text, AutoSizeTakesTheLargestSizeThatFitsWithinItsLimits) {
     text.maxSize = 60;
     EXPECT_EQ(text.Arrange().fontSize, 60) << "a short word takes the largest size";
 
-    text.SetText("A pike is not a recoloured perch, and the shop on the pier sells five rods and four bobbers");
+    text.SetText(
+        "A pike is not a recoloured perch, and the shop on the pier sells five rods and four bobbers");
     const TextArrangement set = text.Arrange();
     EXPECT_TRUE(set.fits);
     EXPECT_GT(set.fontSize, 10);
@@ -129,7 +133,9 @@ TEST(Text, DrawsUtf8CrisplyAtTheScreensPixelSize) {
 
 TEST(Text, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("Ёж"), U"Ёж");
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              U"a\uFFFDb");
 }
 
 TEST(Font, KernsPairsAndLoadsFromContent) {

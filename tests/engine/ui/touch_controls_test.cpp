@@ -1,9 +1,10 @@
+#include "engine/ui/touch_controls.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/touch_controls.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -134,7 +135,9 @@ TEST(TouchControls, AHiddenButtonLetsGoAndAnUnknownKeyStopsTheLoad) {
     EXPECT_FALSE(TouchControls::GetButton("Jump"));
 
     try {
-        ui.Build("- name: Bad\n  components:\n    TouchBindings:\n      buttons: [{name: Jump, keys: [Spacebar]}]\n");
+        ui.Build(
+            "- name: Bad\n  components:\n    TouchBindings:\n      buttons: [{name: Jump, keys: "
+            "[Spacebar]}]\n");
         FAIL() << "an unknown key was taken";
     } catch (const ContentError& error) {
         EXPECT_NE(std::string(error.what()).find(":4:"), std::string::npos) << error.what();

@@ -19,10 +19,14 @@ public:
         return result;
     }
     bool Key(std::string_view name, Phase phase) override {
-        const auto& set = phase == Phase::Down ? _input->down : phase == Phase::Up ? _input->up : _input->held;
+        const auto& set = phase == Phase::Down ? _input->down
+                          : phase == Phase::Up ? _input->up
+                                               : _input->held;
         return set.contains(std::string(name));
     }
-    bool IsKey(std::string_view name) override { return name.size() == 1 || name == "Space" || name == "Escape"; }
+    bool IsKey(std::string_view name) override {
+        return name.size() == 1 || name == "Space" || name == "Escape";
+    }
     bool Mouse(MouseButton button, Phase phase) override {
         return phase == Phase::Held && _input->mouseHeld.contains(button);
     }
