@@ -220,8 +220,6 @@ void Text::Describe(Type<Text>& type) {
         .Operation("SetText", &Text::SetText);
 }
 
-TextStyle Text::Style() const { return {fontSize, autoSize, minSize, maxSize, alignment, wrap, lineSpacing}; }
-
 TextArrangement Text::Arrange() const {
     const RectTransform* rect = GetRectTransform();
     if (!font || !rect) return {};

@@ -54,24 +54,17 @@ TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& 
 void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color);
 
 /// A label: UTF-8 text in a font, aligned, wrapped and optionally sized to fit its rectangle.
-class Text : public Graphic {
+class Text : public Graphic, public TextStyle {
 public:
     std::string text;
     std::shared_ptr<Font> font;
-    float fontSize = 32;
-    bool autoSize = false;
-    float minSize = 12;
-    float maxSize = 64;
-    TextAlignment alignment = TextAlignment::TopLeft;
-    bool wrap = true;
-    float lineSpacing = 1;
 
     Text();
     static void Describe(Type<Text>& type);
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
-    TextStyle Style() const;
+    const TextStyle& Style() const { return *this; }
     /// How the text is set in its rectangle now.
     TextArrangement Arrange() const;
 
