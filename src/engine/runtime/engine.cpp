@@ -21,6 +21,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/user_interface.h"
 
 namespace {
 std::atomic<bool> quitSignalled = false;
@@ -83,6 +84,7 @@ void Engine::Frame(float realSeconds) {
     Time::AdvanceFrame(realSeconds);
     Input::BeginFrame();
     WebRequest::DeliverAnswers();
+    UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
@@ -94,6 +96,7 @@ void Engine::Frame(float realSeconds) {
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
+    UserInterface::EndFrame();
 }
 
 int Engine::Run() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/scene/type.h"
+#include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     TypeInfo& object =
@@ -10,4 +11,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     Type<SceneObject>(object).Operation("SetActive", &SceneObject::SetActive);
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
+    RegisterUiTypes(registry);
 }
