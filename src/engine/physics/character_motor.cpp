@@ -16,6 +16,32 @@ constexpr int MaxSlides = 6;
 constexpr int OverlapRounds = 4;
 // How far beside an edge the motor looks for the flat top that makes the edge a place to stand.
 constexpr float EdgeReach = 0.02f;
+// How near a surface counts as touching it.
+constexpr float Reach = 2 * Skin;
+
+/// The nearest vector to `vector` that goes into none of the surfaces: along one of them, along the
+/// crease of two, or nothing in a corner.
+Vector3 KeepOutOf(const Vector3& vector, const std::vector<Vector3>& normals) {
+    constexpr float Tolerance = -1e-5f;
+    auto clear = [&](const Vector3& v) {
+        return std::all_of(normals.begin(), normals.end(), [&](const Vector3& n) { return glm::dot(v, n) >= Tolerance; });
+    };
+    if (clear(vector)) return vector;
+    std::optional<Vector3> best;
+    auto consider = [&](const Vector3& candidate) {
+        if (clear(candidate) && (!best || glm::length(vector - candidate) < glm::length(vector - *best)))
+            best = candidate;
+    };
+    for (const Vector3& n : normals)
+        if (glm::dot(vector, n) < 0) consider(vector - n * glm::dot(vector, n));
+    if (best) return *best;
+    for (std::size_t i = 0; i < normals.size(); ++i)
+        for (std::size_t j = i + 1; j < normals.size(); ++j) {
+            const Vector3 crease = Maths::NormalizedOrZero(glm::cross(normals[i], normals[j]));
+            consider(crease * glm::dot(vector, crease));
+        }
+    return best.value_or(Vector3(0));
+}
 
 /// The part of a rotation that turns about `axis`.
 Quaternion TwistAbout(const Quaternion& rotation, const Vector3& axis) {
@@ -138,6 +164,12 @@ void CharacterMotor::Land(const RaycastHit& hit, const Ground& ground) {
 Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool walking, const Collider* carrier) {
     const bool carried = carrier != nullptr;
     const Vector3 up = Up();
+    // Pressed into a corner of walls that it already touches, it stays put: sweeping would meet one
+    // wall, slide into the other and rock between them from step to step.
+    if (!carried && _touchingWalls.size() >= 2) {
+        movement = KeepOutOf(movement, _touchingWalls);
+        _velocity = KeepOutOf(_velocity, _touchingWalls);
+    }
     std::vector<Vector3> planes;
     bool stepped = false;
     for (int slide = 0; slide < MaxSlides && glm::length(movement) > 1e-5f; ++slide) {
@@ -148,8 +180,9 @@ Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool wa
         }
         const float length = glm::length(movement);
         const Vector3 direction = movement / length;
-        position += direction * std::max(hit->distance - Skin, 0.f);
-        movement = direction * std::max(length - hit->distance, 0.f);
+        const float travel = std::max(hit->distance - Skin, 0.f);
+        position += direction * travel;
+        movement = direction * (length - travel);
 
         const Ground ground = Classify(*hit);
         Vector3 normal = hit->normal;
@@ -174,19 +207,10 @@ Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool wa
                 if (const Vector3 upright = Maths::NormalizedOrZero(Maths::ProjectOnPlane(normal, up));
                     upright != Vector3(0))
                     normal = upright;
-            if (!carried && glm::dot(_velocity, normal) < 0) _velocity -= normal * glm::dot(_velocity, normal);
-            movement = Maths::ProjectOnPlane(movement, normal);
         }
-        // In a corner the movement keeps to the crease between the surfaces, or stops.
-        for (const Vector3& plane : planes) {
-            if (glm::dot(movement, plane) >= -1e-6f) continue;
-            const Vector3 crease = Maths::NormalizedOrZero(glm::cross(plane, normal));
-            movement = crease * glm::dot(movement, crease);
-            if (!carried) _velocity = crease * glm::dot(_velocity, crease);
-        }
-        for (const Vector3& plane : planes)
-            if (glm::dot(movement, plane) < -1e-6f) movement = Vector3(0);
         planes.push_back(normal);
+        movement = KeepOutOf(movement, planes);
+        if (!carried) _velocity = KeepOutOf(_velocity, planes);
     }
     return position;
 }
@@ -245,17 +269,27 @@ void CharacterMotor::RidePlatform(float seconds) {
 }
 
 void CharacterMotor::ResolveOverlaps() {
+    // A capsule a little fatter than the motor's finds what it sinks into and what it only touches.
+    QueryShape probe = Shape();
+    probe.radius += Reach;
+    probe.height += 2 * Reach;
+    _touchingWalls.clear();
     for (int round = 0; round < OverlapRounds; ++round) {
         auto contacts =
-            PhysicsWorld::Current().Penetrations(Shape(), CapsuleCenter(_position), _rotation, Filter(false));
+            PhysicsWorld::Current().Penetrations(probe, CapsuleCenter(_position), _rotation, Filter(false));
         std::sort(contacts.begin(), contacts.end(),
                   [](const Penetration& a, const Penetration& b) { return a.depth > b.depth; });
         Vector3 push(0);
         for (const Penetration& contact : contacts) {
-            const float need = contact.depth + Skin * 0.5f - glm::dot(push, contact.normal);
-            if (contact.depth > 1e-4f && need > 0) push += contact.normal * need;
+            // Touching counts too: the motor keeps a little clear, so that its sweeps start outside.
+            const float need = contact.depth - Reach + Skin * 0.5f - glm::dot(push, contact.normal);
+            if (need > 1e-5f) push += contact.normal * need;
         }
-        if (push == Vector3(0)) return;
+        if (push == Vector3(0)) {
+            for (const Penetration& contact : contacts)
+                if (std::fabs(glm::dot(contact.normal, Up())) < 0.3f) _touchingWalls.push_back(contact.normal);
+            return;
+        }
         _position += push;
     }
 }

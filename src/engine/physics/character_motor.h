@@ -114,6 +114,7 @@ private:
     bool _grounded = false;
     bool _foundGround = false;
     bool _landed = false;  // met walkable ground during this step's move
+    std::vector<Vector3> _touchingWalls;  // normals of the upright surfaces touched before the move
     Vector3 _groundNormal = Maths::Up;
     Ref<Collider> _groundCollider;
     std::optional<std::pair<Vector3, Quaternion>> _platformPose;  // the ground's pose after the last step

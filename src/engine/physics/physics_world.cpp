@@ -570,9 +570,10 @@ void PhysicsWorld::ReportTriggers() {
             if (!CountsAsBody(*trigger) && !CountsAsBody(*other)) continue;
             if (state.body && state.body == other->_state->body) continue;  // one body's own colliders
             if (trigger->_motor && trigger->_motor == other->_motor) continue;
-            const bool ordered = trigger->_serial < other->_serial;
-            Collider* a = ordered ? trigger : other;
-            Collider* b = ordered ? other : trigger;
+            // The trigger hears first; of two triggers, the one that joined first.
+            const bool swap = other->isTrigger && other->_serial < trigger->_serial;
+            Collider* a = swap ? other : trigger;
+            Collider* b = swap ? trigger : other;
             now.emplace(PairKey{a->_serial, b->_serial}, TriggerPair{a, b});
         }
     }
