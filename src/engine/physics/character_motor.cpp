@@ -238,20 +238,34 @@ bool CharacterMotor::TryStepUp(Vector3& position, const Vector3& horizontal) {
 void CharacterMotor::ProbeGround(bool snap) {
     const Vector3 up = Up();
     const float reach = (snap ? std::max(groundSnapDistance, Skin * 3) : Skin * 3) + Skin;
-    const auto hit = Sweep(_position, -up * reach);
-    _foundGround = hit.has_value();
-    _grounded = false;
-    if (!hit) {
-        _groundNormal = up;
-        _groundCollider = nullptr;
-        return;
+    _grounded = _foundGround = false;
+    _groundNormal = up;
+    _groundCollider = nullptr;
+    Vector3 position = _position;
+    Vector3 down = -up * reach;
+    // Keeping to the ground slides down past the rim of a step to the step below.
+    for (int slide = 0; slide < 3 && glm::length(down) > 1e-5f; ++slide) {
+        const auto hit = Sweep(position, down);
+        if (!hit) return;
+        const Ground ground = Classify(*hit);
+        if (!_foundGround) {
+            _foundGround = true;
+            _groundNormal = ground.normal;
+            _groundCollider = hit->collider;
+        }
+        const float length = glm::length(down);
+        const float travel = std::max(hit->distance - Skin, 0.f);
+        position += down / length * travel;
+        if (ground.walkable) {
+            _grounded = true;
+            _groundNormal = ground.normal;
+            _groundCollider = hit->collider;
+            _position = position;
+            return;
+        }
+        if (!snap) return;
+        down = Maths::ProjectOnPlane(down / length * (length - travel), hit->normal);
     }
-    const Ground ground = Classify(*hit);
-    _groundNormal = ground.normal;
-    _groundCollider = hit->collider;
-    if (!ground.walkable) return;
-    _grounded = true;
-    _position -= up * std::max(hit->distance - Skin, 0.f);
 }
 
 void CharacterMotor::RidePlatform(float seconds) {
