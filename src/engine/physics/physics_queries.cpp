@@ -150,9 +150,11 @@ std::vector<Penetration> Contacts(btCollisionWorld& world, const QueryShape& sha
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int part) {
     if (object->getUserIndex() == ColliderTag) return static_cast<Collider*>(object->getUserPointer());
-    if (object->getUserIndex() != BodyTag || part < 0) return nullptr;
-    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-    if (part >= compound->getNumChildShapes()) return nullptr;
+    if (object->getUserIndex() != BodyTag) return nullptr;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (part < 0 || part >= compound->getNumChildShapes()) return nullptr;
     return static_cast<Collider*>(compound->getChildShape(part)->getUserPointer());
 }
 

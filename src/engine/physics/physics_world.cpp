@@ -321,7 +321,8 @@ void PhysicsWorld::BuildCompound(Rigidbody& body) {
         part.scale = collider->GetTransform().LossyScale();
         part.shape.reset(collider->MakeShape(part.scale, true));
         part.shape->setUserPointer(collider);
-        part.offset = bodyFrame * ToBullet(ColliderPose(*collider));
+        const bool atOrigin = &collider->Object() == &body.Object() && collider->center == Vector3(0);
+        part.offset = atOrigin ? btTransform::getIdentity() : bodyFrame * ToBullet(ColliderPose(*collider));
         state.compound->addChildShape(part.offset, part.shape.get());
         solid = true;
     }
@@ -331,11 +332,17 @@ void PhysicsWorld::BuildCompound(Rigidbody& body) {
         state.compound->addChildShape(btTransform::getIdentity(), state.placeholder.get());
     }
 
+    // One collider at the body's own origin is the body's shape itself: Bullet sweeps only convex
+    // shapes for fast bodies, and a compound is not one.
+    btCollisionShape* shape = state.compound.get();
+    if (state.compound->getNumChildShapes() == 1 && state.compound->getChildTransform(0) == btTransform::getIdentity())
+        shape = state.compound->getChildShape(0);
+
     state.mass = std::max(body.mass, 0.0001f);
     btVector3 inertia(0, 0, 0);
-    state.compound->calculateLocalInertia(state.mass, inertia);
+    shape->calculateLocalInertia(state.mass, inertia);
     auto rigid = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(state.mass, nullptr, state.compound.get(), inertia));
+        btRigidBody::btRigidBodyConstructionInfo(state.mass, nullptr, shape, inertia));
     rigid->setUserPointer(&body);
     rigid->setUserIndex(BodyTag);
     const btTransform pose = ToBullet(Pose{body._current.position, body._current.rotation});
@@ -346,7 +353,7 @@ void PhysicsWorld::BuildCompound(Rigidbody& body) {
 
     // Fast small bodies are swept, so that a throw does not pass through a thin wall.
     btVector3 low, high;
-    state.compound->getAabb(btTransform::getIdentity(), low, high);
+    shape->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) * 0.5f;
     const float smallest = std::min({half.x(), half.y(), half.z()});
     rigid->setCcdMotionThreshold(smallest * 0.5f);
@@ -381,7 +388,7 @@ void PhysicsWorld::ApplyDynamics(Rigidbody& body) {
     if (std::max(body.mass, 0.0001f) != state.mass) {
         state.mass = std::max(body.mass, 0.0001f);
         btVector3 inertia(0, 0, 0);
-        state.compound->calculateLocalInertia(state.mass, inertia);
+        rigid.getCollisionShape()->calculateLocalInertia(state.mass, inertia);
         rigid.setMassProps(state.mass, inertia);
         rigid.updateInertiaTensor();
     }
