@@ -24,7 +24,8 @@ constexpr float Reach = 2 * Skin;
 Vector3 KeepOutOf(const Vector3& vector, const std::vector<Vector3>& normals) {
     constexpr float Tolerance = -1e-5f;
     auto clear = [&](const Vector3& v) {
-        return std::all_of(normals.begin(), normals.end(), [&](const Vector3& n) { return glm::dot(v, n) >= Tolerance; });
+        return std::all_of(normals.begin(), normals.end(),
+                           [&](const Vector3& n) { return glm::dot(v, n) >= Tolerance; });
     };
     if (clear(vector)) return vector;
     std::optional<Vector3> best;
@@ -99,7 +100,8 @@ QueryShape CharacterMotor::Shape() const {
     const Vector3 scale = GetTransform().LossyScale();
     const float radius = capsule.ScaledRadius(scale);
     const auto [low, high] = capsule.Segment(scale);
-    return {.kind = QueryShape::Kind::Capsule, .radius = radius, .height = glm::length(high - low) + 2 * radius};
+    return {
+        .kind = QueryShape::Kind::Capsule, .radius = radius, .height = glm::length(high - low) + 2 * radius};
 }
 
 Vector3 CharacterMotor::CapsuleCenter(const Vector3& position) const {
@@ -110,7 +112,10 @@ QueryFilter CharacterMotor::Filter(bool onlyApproaching, const Collider* ignore)
     const Rigidbody* ignoredBody = ignore ? ignore->AttachedRigidbody() : nullptr;
     QueryFilter filter{.layers = collisionLayers, .triggers = false, .onlyApproaching = onlyApproaching};
     filter.accept = [this, ignore, ignoredBody](const Collider& collider) {
-        if (&collider == _capsule.Get() || &collider == ignore) return false;
+        // The character's own colliders, on its object or below, do not stand in its way.
+        if (&collider == ignore || collider.GetTransform().IsChildOf(GetTransform()) ||
+            &collider.Object() == &Object())
+            return false;
         if (ignoredBody && collider.AttachedRigidbody() == ignoredBody) return false;
         return !_filter || _filter(collider);
     };
@@ -121,8 +126,8 @@ std::optional<RaycastHit> CharacterMotor::Sweep(const Vector3& from, const Vecto
                                                 const Collider* ignore) const {
     const float length = glm::length(movement);
     if (length < 1e-6f) return std::nullopt;
-    return PhysicsWorld::Current().CastShape(Shape(), CapsuleCenter(from), _rotation, movement / length, length,
-                                             Filter(true, ignore));
+    return PhysicsWorld::Current().CastShape(Shape(), CapsuleCenter(from), _rotation, movement / length,
+                                             length, Filter(true, ignore));
 }
 
 bool CharacterMotor::IsWalkable(const Vector3& normal) const {
@@ -150,7 +155,8 @@ CharacterMotor::Ground CharacterMotor::Classify(const RaycastHit& hit) const {
     return {false, hit.normal};
 }
 
-Vector3 CharacterMotor::DirectionTangentToSurface(const Vector3& direction, const Vector3& surfaceNormal) const {
+Vector3 CharacterMotor::DirectionTangentToSurface(const Vector3& direction,
+                                                  const Vector3& surfaceNormal) const {
     const Vector3 right = glm::cross(direction, Up());
     return Maths::NormalizedOrZero(glm::cross(surfaceNormal, right));
 }
@@ -161,7 +167,8 @@ void CharacterMotor::Land(const RaycastHit& hit, const Ground& ground) {
     _groundCollider = hit.collider;
 }
 
-Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool walking, const Collider* carrier) {
+Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool walking,
+                                     const Collider* carrier) {
     const bool carried = carrier != nullptr;
     const Vector3 up = Up();
     // Pressed into a corner of walls that it already touches, it stays put: sweeping would meet one
@@ -190,7 +197,8 @@ Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool wa
             Land(*hit, ground);
             walking = true;
             // Along the ground with the same heading: what pressed straight down stops here.
-            movement = DirectionTangentToSurface(movement, normal) * glm::length(Maths::ProjectOnPlane(movement, up));
+            movement = DirectionTangentToSurface(movement, normal) *
+                       glm::length(Maths::ProjectOnPlane(movement, up));
             if (glm::dot(_velocity, normal) < 0)
                 _velocity = DirectionTangentToSurface(_velocity, normal) *
                             glm::length(Maths::ProjectOnPlane(_velocity, normal));
@@ -301,7 +309,8 @@ void CharacterMotor::ResolveOverlaps() {
         }
         if (push == Vector3(0)) {
             for (const Penetration& contact : contacts)
-                if (std::fabs(glm::dot(contact.normal, Up())) < 0.3f) _touchingWalls.push_back(contact.normal);
+                if (std::fabs(glm::dot(contact.normal, Up())) < 0.3f)
+                    _touchingWalls.push_back(contact.normal);
             return;
         }
         _position += push;

@@ -23,10 +23,10 @@ struct QueryShape;
 /// object's position is the motor's, and the transform shows it interpolated between steps.
 class CharacterMotor final : public Component {
 public:
-    float maxWalkableSlope = 50;     ///< Degrees; steeper ground is a wall that the character slides down.
-    float stepHeight = 0.35f;        ///< The highest step it climbs without a jump.
-    float groundSnapDistance = 0.5f; ///< How far down it keeps to the ground while walking.
-    LayerMask collisionLayers;       ///< The layers it collides with.
+    float maxWalkableSlope = 50;      ///< Degrees; steeper ground is a wall that the character slides down.
+    float stepHeight = 0.35f;         ///< The highest step it climbs without a jump.
+    float groundSnapDistance = 0.5f;  ///< How far down it keeps to the ground while walking.
+    LayerMask collisionLayers;        ///< The layers it collides with.
     bool ridePlatforms = true;
     bool interpolate = true;
 
@@ -113,7 +113,7 @@ private:
     Quaternion _seenRotation = glm::identity<Quaternion>();
     bool _grounded = false;
     bool _foundGround = false;
-    bool _landed = false;  // met walkable ground during this step's move
+    bool _landed = false;                 // met walkable ground during this step's move
     std::vector<Vector3> _touchingWalls;  // normals of the upright surfaces touched before the move
     Vector3 _groundNormal = Maths::Up;
     Ref<Collider> _groundCollider;

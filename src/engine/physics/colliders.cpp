@@ -54,7 +54,8 @@ void Collider::Describe(Type<Collider>& type) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
-        if (auto* body = t->Object().GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
+        if (auto* body = t->Object().GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled())
+            return body;
     return nullptr;
 }
 
@@ -157,7 +158,8 @@ void MeshCollider::Describe(Type<MeshCollider>& type) {
 }
 
 void MeshCollider::OnCreate() {
-    if (!_mesh && !vertices.empty()) SetMesh(std::make_shared<TriangleMesh>(TriangleMesh{vertices, triangles}));
+    if (!_mesh && !vertices.empty())
+        SetMesh(std::make_shared<TriangleMesh>(TriangleMesh{vertices, triangles}));
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
@@ -193,7 +195,8 @@ btCollisionShape* MeshCollider::MakeShape(const Vector3& scale, bool convex) con
     }
     if (indices.empty()) return new btEmptyShape();
     if (convex) {
-        auto* hull = new btConvexHullShape(points.data(), static_cast<int>(points.size() / 3), 3 * sizeof(btScalar));
+        auto* hull =
+            new btConvexHullShape(points.data(), static_cast<int>(points.size() / 3), 3 * sizeof(btScalar));
         hull->optimizeConvexHull();
         return hull;
     }

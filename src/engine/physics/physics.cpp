@@ -17,7 +17,8 @@ void FieldReader<LayerMask>::Read(const Node& node, FieldContext&, LayerMask& ou
         out = node.scalar == "all" ? LayerMask::All() : LayerMask::None();
         return;
     }
-    if (!node.IsSequence()) throw ContentError(node, "expected a list of layers from 0 to 31, or all or none");
+    if (!node.IsSequence())
+        throw ContentError(node, "expected a list of layers from 0 to 31, or all or none");
     LayerMask mask{0};
     for (const Node& item : node.items) {
         const long long layer = FieldParse::Integer(item);
@@ -27,7 +28,9 @@ void FieldReader<LayerMask>::Read(const Node& node, FieldContext&, LayerMask& ou
     out = mask;
 }
 
-Rigidbody* RaycastHit::AttachedRigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::AttachedRigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
 
 namespace {
 QueryFilter Filter(LayerMask layers, QueryTriggers triggers) {
@@ -42,8 +45,8 @@ std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3&
     return PhysicsWorld::Current().CastRay(origin, unit, maxDistance, Filter(layers, triggers));
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            LayerMask layers, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, LayerMask layers, QueryTriggers triggers) {
     const Vector3 unit = Maths::NormalizedOrZero(direction);
     if (unit == Vector3(0)) return {};
     return PhysicsWorld::Current().CastRayAll(origin, unit, maxDistance, Filter(layers, triggers));
@@ -74,7 +77,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, LayerMask layers,
                                            QueryTriggers triggers) {
-    const QueryShape box{.kind = QueryShape::Kind::Box, .halfExtents = glm::max(glm::abs(halfExtents), Vector3(0.0001f))};
+    const QueryShape box{.kind = QueryShape::Kind::Box,
+                         .halfExtents = glm::max(glm::abs(halfExtents), Vector3(0.0001f))};
     return PhysicsWorld::Current().Overlap(box, center, orientation, Filter(layers, triggers));
 }
 

@@ -21,7 +21,8 @@ float Reach(float distance) { return std::min(distance, LongestQuery); }
 std::unique_ptr<btConvexShape> MakeShape(const QueryShape& shape) {
     switch (shape.kind) {
         case QueryShape::Kind::Capsule:
-            return std::make_unique<btCapsuleShape>(shape.radius, std::max(shape.height - 2 * shape.radius, 0.f));
+            return std::make_unique<btCapsuleShape>(shape.radius,
+                                                    std::max(shape.height - 2 * shape.radius, 0.f));
         case QueryShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
         case QueryShape::Kind::Sphere: break;
     }
@@ -32,7 +33,8 @@ std::unique_ptr<btConvexShape> MakeShape(const QueryShape& shape) {
 bool NeedsObject(const btBroadphaseProxy* proxy, const QueryFilter& filter, const btCollisionObject* self) {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == self) return false;
-    if (Collider* collider = PhysicsWorld::ColliderOf(object, -1)) return PhysicsWorld::Passes(*collider, filter);
+    if (Collider* collider = PhysicsWorld::ColliderOf(object, -1))
+        return PhysicsWorld::Passes(*collider, filter);
     return object->getUserPointer() != nullptr;  // a body
 }
 
@@ -59,14 +61,16 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, part);
         if (!collider || !PhysicsWorld::Passes(*collider, filter) || collider->ContainsPoint(origin))
             return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const float distance = result.m_hitFraction * length;
         RaycastHit hit{origin + direction * distance, Maths::NormalizedOrZero(FromBullet(normal)), distance,
                        collider};
         if (all) {
-            auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == collider; });
+            auto same = std::find_if(hits.begin(), hits.end(),
+                                     [&](const RaycastHit& h) { return h.collider == collider; });
             if (same == hits.end())
                 hits.push_back(hit);
             else if (distance < same->distance)
@@ -96,9 +100,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, part);
         if (!collider || !PhysicsWorld::Passes(*collider, filter)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const Vector3 n = Maths::NormalizedOrZero(FromBullet(normal));
         if (filter.onlyApproaching && glm::dot(n, direction) > -1e-4f) return m_closestHitFraction;
         if (result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
@@ -124,10 +129,12 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
         if (distance > 0) return 0;
         // Bullet's normal points from the second object toward the first.
         const bool probeFirst = first->getCollisionObject() == probe;
-        Collider* collider = PhysicsWorld::ColliderOf(probeFirst ? second : first, probeFirst ? index1 : index0);
+        Collider* collider =
+            PhysicsWorld::ColliderOf(probeFirst ? second : first, probeFirst ? index1 : index0);
         if (!collider || !PhysicsWorld::Passes(*collider, filter)) return 0;
         const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f);
-        auto same = std::find_if(found.begin(), found.end(), [&](const Penetration& p) { return p.collider == collider; });
+        auto same = std::find_if(found.begin(), found.end(),
+                                 [&](const Penetration& p) { return p.collider == collider; });
         if (same == found.end())
             found.push_back({collider, normal, -distance});
         else if (-distance > same->depth)
@@ -149,7 +156,7 @@ std::vector<Penetration> Contacts(btCollisionWorld& world, const QueryShape& sha
 }  // namespace
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int part) {
-    if (object->getUserIndex() == ColliderTag) return static_cast<Collider*>(object->getUserPointer());
+    if (IsColliderObject(object->getUserIndex())) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != BodyTag) return nullptr;
     const btCollisionShape* shape = object->getCollisionShape();
     if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());
@@ -160,7 +167,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int part) {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObjectWrapper* side, int part) {
     const btCollisionObject* object = side->getCollisionObject();
-    if (object->getUserIndex() == ColliderTag) return static_cast<Collider*>(object->getUserPointer());
+    if (IsColliderObject(object->getUserIndex())) return static_cast<Collider*>(object->getUserPointer());
     // A body's contact names the part's own shape.
     if (auto* collider = static_cast<Collider*>(side->getCollisionShape()->getUserPointer())) return collider;
     return ColliderOf(object, part);
@@ -173,8 +180,8 @@ bool PhysicsWorld::Passes(const Collider& collider, const QueryFilter& filter) {
     return !filter.accept || filter.accept(collider);
 }
 
-std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float distance,
-                                                const QueryFilter& filter) const {
+std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction,
+                                                float distance, const QueryFilter& filter) const {
     const float length = Reach(distance);
     if (!(length > 0)) return std::nullopt;
     RayCallback callback(filter, origin, direction, length, false);
@@ -183,8 +190,8 @@ std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vec
     return callback.hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::CastRayAll(const Vector3& origin, const Vector3& direction, float distance,
-                                                 const QueryFilter& filter) const {
+std::vector<RaycastHit> PhysicsWorld::CastRayAll(const Vector3& origin, const Vector3& direction,
+                                                 float distance, const QueryFilter& filter) const {
     const float length = Reach(distance);
     if (!(length > 0)) return {};
     RayCallback callback(filter, origin, direction, length, true);
@@ -202,7 +209,7 @@ std::optional<RaycastHit> PhysicsWorld::CastShape(const QueryShape& shape, const
     const auto bulletShape = MakeShape(shape);
     SweepCallback callback(filter, direction, length);
     Dynamics().convexSweepTest(bulletShape.get(), ToBullet(position, rotation),
-                                   ToBullet(position + direction * length, rotation), callback);
+                               ToBullet(position + direction * length, rotation), callback);
     return callback.hit;
 }
 
@@ -215,9 +222,11 @@ std::vector<Collider*> PhysicsWorld::Overlap(const QueryShape& shape, const Vect
 }
 
 std::vector<Penetration> PhysicsWorld::Penetrations(const QueryShape& shape, const Vector3& position,
-                                                    const Quaternion& rotation, const QueryFilter& filter) const {
+                                                    const Quaternion& rotation,
+                                                    const QueryFilter& filter) const {
     auto found = Contacts(Dynamics(), shape, position, rotation, filter);
-    std::sort(found.begin(), found.end(),
-              [](const Penetration& a, const Penetration& b) { return a.collider->_serial < b.collider->_serial; });
+    std::sort(found.begin(), found.end(), [](const Penetration& a, const Penetration& b) {
+        return a.collider->_serial < b.collider->_serial;
+    });
     return found;
 }

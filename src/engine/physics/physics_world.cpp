@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/base/process_state.h"
 #include "engine/physics/bullet_maths.h"
@@ -62,7 +63,7 @@ struct ColliderState {
     ColliderRole role = ColliderRole::Free;
     Rigidbody* body = nullptr;
     btTransform offset = btTransform::getIdentity();  // pose in the body's space, for parts and followers
-    Pose pose;                                           // the last pose given to Bullet
+    Pose pose;                                        // the last pose given to Bullet
     Vector3 scale{1};
 };
 
@@ -160,7 +161,8 @@ void PhysicsWorld::Reassign(const std::vector<Collider*>& colliders) {
         }
         RemoveStandalone(*collider);
         state.body = FindBody(*collider);
-        const bool part = state.body && !state.body->_state->kinematic && !collider->isTrigger && !collider->_motor;
+        const bool part =
+            state.body && !state.body->_state->kinematic && !collider->isTrigger && !collider->_motor;
         if (part) {
             state.role = ColliderRole::Part;
             AddUnique(rebuild, state.body);
@@ -187,11 +189,13 @@ void PhysicsWorld::AddStandalone(Collider& collider) {
     }
     state.pose = pose;
 
-    const bool kinematic = !collider.isTrigger && (state.role == ColliderRole::Driven ||
-                                                   (state.role == ColliderRole::Follower && body->_state->kinematic));
+    const bool kinematic =
+        !collider.isTrigger && (state.role == ColliderRole::Driven ||
+                                (state.role == ColliderRole::Follower && body->_state->kinematic));
     btCollisionObject* object = nullptr;
     if (kinematic) {
-        auto* rigid = new btRigidBody(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, state.shape.get()));
+        auto* rigid =
+            new btRigidBody(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, state.shape.get()));
         rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid->setActivationState(DISABLE_DEACTIVATION);
         object = rigid;
@@ -199,11 +203,12 @@ void PhysicsWorld::AddStandalone(Collider& collider) {
         object = new btCollisionObject();
         object->setCollisionShape(state.shape.get());
         if (collider.isTrigger)
-            object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            object->setCollisionFlags(object->getCollisionFlags() |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
     state.object.reset(object);
     object->setUserPointer(&collider);
-    object->setUserIndex(ColliderTag);
+    object->setUserIndex(state.role == ColliderRole::Free ? ColliderTag : MovingColliderTag);
     object->setWorldTransform(ToBullet(pose));
     object->setInterpolationWorldTransform(ToBullet(pose));
     if (collider.isTrigger)
@@ -335,7 +340,8 @@ void PhysicsWorld::BuildCompound(Rigidbody& body) {
     // One collider at the body's own origin is the body's shape itself: Bullet sweeps only convex
     // shapes for fast bodies, and a compound is not one.
     btCollisionShape* shape = state.compound.get();
-    if (state.compound->getNumChildShapes() == 1 && state.compound->getChildTransform(0) == btTransform::getIdentity())
+    if (state.compound->getNumChildShapes() == 1 &&
+        state.compound->getChildTransform(0) == btTransform::getIdentity())
         shape = state.compound->getChildShape(0);
 
     state.mass = std::max(body.mass, 0.0001f);
@@ -516,8 +522,8 @@ void PhysicsWorld::Interpolate(float fraction) {
         BodyState& state = *body->_state;
         const auto& from = body->_previous;
         const auto& to = body->_current;
-        if (from.position == to.position && from.rotation == to.rotation && state.seen.position == to.position &&
-            state.seen.rotation == to.rotation)
+        if (from.position == to.position && from.rotation == to.rotation &&
+            state.seen.position == to.position && state.seen.rotation == to.rotation)
             continue;
         const float t = body->interpolate ? std::clamp(fraction, 0.f, 1.f) : 1.f;
         Transform& transform = body->GetTransform();
@@ -536,21 +542,28 @@ void PhysicsWorld::ForgetPairs(const Collider& collider) {
     });
 }
 
+bool PhysicsWorld::IsPartOfMotor(const Collider& capsule, const Collider& other) {
+    return capsule._motor && IsUnder(other, capsule.Object());
+}
+
 bool PhysicsWorld::CountsAsBody(const Collider& collider) {
     return collider._state && (collider._state->body || collider._state->role == ColliderRole::Driven);
 }
 
 namespace {
-/// Gathers what touches one trigger.
+/// Gathers what touches one trigger; a still trigger meets only what moves.
 struct TriggerContacts : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* trigger;
     Collider* self;
+    std::function<bool(int tag)> meets;
     std::vector<Collider*> touching;
 
-    TriggerContacts(const btCollisionObject* object, Collider* collider) : trigger(object), self(collider) {}
+    TriggerContacts(const btCollisionObject* object, Collider* collider, std::function<bool(int)> filter)
+        : trigger(object), self(collider), meets(std::move(filter)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != trigger;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != trigger && meets(object->getUserIndex());
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int index0,
@@ -570,13 +583,16 @@ void PhysicsWorld::ReportTriggers() {
     for (Collider* trigger : _colliders) {
         const ColliderState& state = *trigger->_state;
         if (!trigger->isTrigger || !state.object || !trigger->IsActiveAndEnabled()) continue;
-        TriggerContacts contacts(state.object.get(), trigger);
+        const bool moving = CountsAsBody(*trigger);
+        TriggerContacts contacts(state.object.get(), trigger, [moving](int tag) {
+            return moving || tag == MovingColliderTag || tag == BodyTag;
+        });
         _bullet->world.contactTest(state.object.get(), contacts);
         for (Collider* other : contacts.touching) {
             if (!other->IsActiveAndEnabled() || !other->_state) continue;
             if (!CountsAsBody(*trigger) && !CountsAsBody(*other)) continue;
             if (state.body && state.body == other->_state->body) continue;  // one body's own colliders
-            if (trigger->_motor && trigger->_motor == other->_motor) continue;
+            if (IsPartOfMotor(*trigger, *other) || IsPartOfMotor(*other, *trigger)) continue;
             // The trigger hears first; of two triggers, the one that joined first.
             const bool swap = other->isTrigger && other->_serial < trigger->_serial;
             Collider* a = swap ? other : trigger;

@@ -75,8 +75,8 @@ public:
     std::optional<RaycastHit> CastShape(const QueryShape& shape, const Vector3& position,
                                         const Quaternion& rotation, const Vector3& direction, float distance,
                                         const QueryFilter& filter) const;
-    std::vector<Collider*> Overlap(const QueryShape& shape, const Vector3& position, const Quaternion& rotation,
-                                   const QueryFilter& filter) const;
+    std::vector<Collider*> Overlap(const QueryShape& shape, const Vector3& position,
+                                   const Quaternion& rotation, const QueryFilter& filter) const;
     std::vector<Penetration> Penetrations(const QueryShape& shape, const Vector3& position,
                                           const Quaternion& rotation, const QueryFilter& filter) const;
 
@@ -112,8 +112,12 @@ private:
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-    static constexpr int ColliderTag = 1;  // a collision object's user index: a collider's own
-    static constexpr int BodyTag = 2;      // or a moving body's, whose compound holds its colliders
+    // A collision object's user index says what it is: a still collider's own, a moving collider's own
+    // (on a body, or a motor's capsule), or a moving body's, whose compound holds its colliders.
+    static constexpr int ColliderTag = 1;
+    static constexpr int MovingColliderTag = 3;
+    static constexpr int BodyTag = 2;
+    static bool IsColliderObject(int tag) { return tag == ColliderTag || tag == MovingColliderTag; }
 
     void Reassign(const std::vector<Collider*>& colliders);
     void AddStandalone(Collider& collider);
@@ -133,6 +137,8 @@ private:
     void Report(const TriggerPair& pair, bool enter);
     void ForgetPairs(const Collider& collider);
     static bool CountsAsBody(const Collider& collider);
+    /// Whether `other` is on the object of the motor whose capsule this is, or below it.
+    static bool IsPartOfMotor(const Collider& capsule, const Collider& other);
     static Rigidbody* FindBody(const Collider& collider);
 
     std::unique_ptr<Bullet> _bullet;

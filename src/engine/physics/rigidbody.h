@@ -18,7 +18,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 class Rigidbody final : public Component {
 public:
     float mass = 1;
-    float drag = 0;           ///< Slows the body: each second, velocity shrinks by 1 / (1 + drag).
+    float drag = 0;  ///< Slows the body: each second, velocity shrinks by 1 / (1 + drag).
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<BodyState, PhysicsStateDeleter> _state;
     Vector3 _velocity{0};
     Vector3 _angularVelocity{0};
-    Vector3 _force{0};           // acceleration to apply over the next step
+    Vector3 _force{0};  // acceleration to apply over the next step
     bool _velocityChanged = false;
     std::optional<Vector3> _movePosition;
     std::optional<Quaternion> _moveRotation;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/physics/character_motor.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
-#include "engine/physics/character_motor.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -17,7 +17,7 @@ class Walker : public Component {
 public:
     Vector3 move{0};
     float gravity = -20;
-    float jumpSpeed = 0;  ///< Set to jump once.
+    float jumpSpeed = 0;    ///< Set to jump once.
     int airborneSteps = 0;  ///< Counted once it first stood on the ground.
     bool stood = false;
 
@@ -132,7 +132,8 @@ TEST_F(CharacterMotorTest, StopsStillInNarrowAndWideCorners) {
             return Box(name, corner + turn * Vector3(0, 0, -2.5f) + turn * Vector3(0.1f, 0, 0) * -side,
                        {0.2f, 2, 5}, {0, yaw, 0});
         };
-        Walker& walker = Build(Floor + wall("Left", 1) + wall("Right", -1) + WalkerAt({0, 0, 0.3f}, {4, 0, 0}));
+        Walker& walker =
+            Build(Floor + wall("Left", 1) + wall("Right", -1) + WalkerAt({0, 0, 0.3f}, {4, 0, 0}));
         game->Frames(90);
         const Vector3 settled = Where(walker);
         float wander = 0;

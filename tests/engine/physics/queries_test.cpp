@@ -51,7 +51,8 @@ TEST_F(QueriesTest, RaysMeetTriggersUnlessToldAndKeepToTheirLayers) {
     EXPECT_NEAR(hit->point.z, 1.5f, 1e-3f);
     EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
 
-    EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 1}, Physics::Infinity, {}, QueryTriggers::Ignore)), "Box");
+    EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 1}, Physics::Infinity, {}, QueryTriggers::Ignore)),
+              "Box");
     EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 1}, Physics::Infinity, LayerMask::Of({0}),
                                       QueryTriggers::Ignore)),
               "Ball");
@@ -61,7 +62,8 @@ TEST_F(QueriesTest, RaysMeetTriggersUnlessToldAndKeepToTheirLayers) {
     EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 0})), "nothing");
 
     std::vector<std::string> all;
-    for (const RaycastHit& h : Physics::RaycastAll(origin, {0, 0, 2})) all.push_back(h.collider->Object().Name());
+    for (const RaycastHit& h : Physics::RaycastAll(origin, {0, 0, 2}))
+        all.push_back(h.collider->Object().Name());
     EXPECT_EQ(all, (std::vector<std::string>{"Trigger", "Box", "Ball", "Wall"}));
 }
 
@@ -118,7 +120,8 @@ TEST_F(QueriesTest, OverlapsFindWhatTouchesInTheOrderOfJoining) {
         for (Collider* c : colliders) result.push_back(c->Object().Name());
         return result;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f)), (std::vector<std::string>{"Trigger", "Box"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f)),
+              (std::vector<std::string>{"Trigger", "Box"}));
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, {}, QueryTriggers::Ignore)),
               std::vector<std::string>{"Box"});
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3.5f}, 0.9f).empty());

@@ -1,8 +1,9 @@
+#include "engine/physics/rigidbody.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -137,8 +138,8 @@ TEST_F(RigidbodyTest, CodeMovesABodyAndAMeshMadeInCodeRestsAsItsHull) {
     rock.GetTransform().SetPosition({-5, 1, 0});
     auto& mesh = rock.AddComponent<MeshCollider>();
     // A tetrahedron; a moving body takes its hull.
-    mesh.SetMesh(std::make_shared<TriangleMesh>(TriangleMesh{
-        {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2}}));
+    mesh.SetMesh(std::make_shared<TriangleMesh>(
+        TriangleMesh{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2}}));
     rock.AddComponent<Rigidbody>();
     game.Frames(120);
     EXPECT_NEAR(rock.GetTransform().Position().y, 0, 0.05f);
