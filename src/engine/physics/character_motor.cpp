@@ -155,8 +155,7 @@ CharacterMotor::Ground CharacterMotor::Classify(const RaycastHit& hit) const {
     return {false, hit.normal};
 }
 
-Vector3 CharacterMotor::DirectionTangentToSurface(const Vector3& direction,
-                                                  const Vector3& surfaceNormal) const {
+Vector3 CharacterMotor::AlongSurface(const Vector3& direction, const Vector3& surfaceNormal) const {
     const Vector3 right = glm::cross(direction, Up());
     return Maths::NormalizedOrZero(glm::cross(surfaceNormal, right));
 }
@@ -197,11 +196,10 @@ Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool wa
             Land(*hit, ground);
             walking = true;
             // Along the ground with the same heading: what pressed straight down stops here.
-            movement = DirectionTangentToSurface(movement, normal) *
-                       glm::length(Maths::ProjectOnPlane(movement, up));
+            movement = AlongSurface(movement, normal) * glm::length(Maths::ProjectOnPlane(movement, up));
             if (glm::dot(_velocity, normal) < 0)
-                _velocity = DirectionTangentToSurface(_velocity, normal) *
-                            glm::length(Maths::ProjectOnPlane(_velocity, normal));
+                _velocity =
+                    AlongSurface(_velocity, normal) * glm::length(Maths::ProjectOnPlane(_velocity, normal));
         } else {
             const Vector3 horizontal = Maths::ProjectOnPlane(movement, up);
             if (walking && !stepped && stepHeight > 0 && IsLow(position, hit->point) &&
@@ -343,7 +341,7 @@ void CharacterMotor::Step(float seconds) {
     if (_grounded) {
         // The velocity follows the ground it walks on and keeps what speed the ground allows.
         const float speed = glm::length(Maths::ProjectOnPlane(_velocity, _groundNormal));
-        _velocity = DirectionTangentToSurface(_velocity, _groundNormal) * speed;
+        _velocity = AlongSurface(_velocity, _groundNormal) * speed;
     } else if (wasGrounded) {
         _velocity += _platformVelocity;  // leaving a moving platform keeps its motion
     }
@@ -365,7 +363,7 @@ void CharacterMotor::SetPosition(const Vector3& position) {
         PhysicsWorld::Current().PlaceCapsule(*capsule, _position, _rotation, true);
 }
 
-void CharacterMotor::SetCapsuleDimensions(float radius, float height, float centerHeight) {
+void CharacterMotor::SetCapsule(float radius, float height, float centerHeight) {
     CapsuleCollider& capsule = Capsule();
     capsule.radius = radius;
     capsule.height = height;

@@ -49,18 +49,18 @@ public:
     /// Standing on walkable ground.
     bool IsGrounded() const { return _grounded; }
     /// Touching ground below, walkable or not.
-    bool FoundAnyGround() const { return _foundGround; }
+    bool TouchesGround() const { return _foundGround; }
     Vector3 GroundNormal() const { return _groundNormal; }
     Collider* GroundCollider() const { return _groundCollider.Get(); }
     /// Stays off the ground for this long, so that a jump is not pulled back down.
-    void ForceUnground(float seconds = 0.1f) { _ungroundTime = seconds; }
+    void LeaveGround(float seconds = 0.1f) { _ungroundTime = seconds; }
     /// The direction along a surface that keeps the heading of `direction` as seen from above.
-    Vector3 DirectionTangentToSurface(const Vector3& direction, const Vector3& surfaceNormal) const;
+    Vector3 AlongSurface(const Vector3& direction, const Vector3& surfaceNormal) const;
 
     CapsuleCollider& Capsule() const { return *_capsule.Get(); }
     float Radius() const;
     /// Changes the capsule: radius, height from end to end, and its centre's height above the position.
-    void SetCapsuleDimensions(float radius, float height, float centerHeight);
+    void SetCapsule(float radius, float height, float centerHeight);
     /// The solid colliders that the capsule overlaps where it stands, triggers left out.
     std::vector<Collider*> OverlapCapsule() const;
     /// Colliders for which this answers false are passed through; unset, all are solid.

@@ -86,4 +86,4 @@ Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }
 
 void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Current().SetGravity(gravity); }
 
-void Physics::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
+void Physics::CatchUpWithTransforms() { PhysicsWorld::Current().CatchUpWithTransforms(); }

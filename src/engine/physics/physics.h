@@ -69,5 +69,5 @@ public:
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);
     /// Takes in transforms that code moved since the last physics step, so that queries see them now.
-    static void SyncTransforms();
+    static void CatchUpWithTransforms();
 };

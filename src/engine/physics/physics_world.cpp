@@ -478,11 +478,11 @@ void PhysicsWorld::ReadBack(Rigidbody& body) {
     MoveFollowers(body, false);
 }
 
-bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+bool PhysicsWorld::IsResting(const Rigidbody& body) const {
     return body._state && body._state->body && !body._state->body->isActive();
 }
 
-void PhysicsWorld::WakeUp(Rigidbody& body) {
+void PhysicsWorld::Wake(Rigidbody& body) {
     if (body._state && body._state->body) body._state->body->activate(true);
 }
 
@@ -496,7 +496,7 @@ void PhysicsWorld::Remove(CharacterMotor& motor) { std::erase(_motors, &motor); 
 
 // The step --------------------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncTransforms() { Sync(false); }
+void PhysicsWorld::CatchUpWithTransforms() { Sync(false); }
 
 void PhysicsWorld::Sync(bool inStep) {
     for (Rigidbody* body : std::vector<Rigidbody*>(_bodies)) SyncBody(*body, inStep);

@@ -62,7 +62,7 @@ public:
     /// Puts bodies and motors between their last two steps, `fraction` of the way, for drawing.
     void Interpolate(float fraction);
     /// Takes in transforms that code moved.
-    void SyncTransforms();
+    void CatchUpWithTransforms();
 
     Vector3 Gravity() const { return _gravity; }
     void SetGravity(const Vector3& gravity);
@@ -93,8 +93,8 @@ public:
     void PlaceCapsule(Collider& capsule, const Vector3& position, const Quaternion& rotation, bool teleport);
     /// Where the world has a collider now; a part of a body moves with the body's last step.
     std::pair<Vector3, Quaternion> PoseOf(const Collider& collider) const;
-    bool IsSleeping(const Rigidbody& body) const;
-    void WakeUp(Rigidbody& body);
+    bool IsResting(const Rigidbody& body) const;
+    void Wake(Rigidbody& body);
 
     /// The collider behind a collision object and, for a body, the index of its part.
     static Collider* ColliderOf(const btCollisionObject* object, int part);

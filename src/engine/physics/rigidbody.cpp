@@ -29,21 +29,21 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     _velocityChanged = true;
 }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+void Rigidbody::AddForce(const Vector3& force, ForceKind mode) {
     if (isKinematic) return;
     const float inverseMass = 1.f / std::max(mass, 0.0001f);
     switch (mode) {
-        case ForceMode::Force: _force += force * inverseMass; break;
-        case ForceMode::Acceleration: _force += force; break;
-        case ForceMode::Impulse: SetVelocity(_velocity + force * inverseMass); break;
-        case ForceMode::VelocityChange: SetVelocity(_velocity + force); break;
+        case ForceKind::Force: _force += force * inverseMass; break;
+        case ForceKind::Acceleration: _force += force; break;
+        case ForceKind::Impulse: SetVelocity(_velocity + force * inverseMass); break;
+        case ForceKind::VelocityChange: SetVelocity(_velocity + force); break;
     }
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { _movePosition = position; }
+void Rigidbody::MoveTo(const Vector3& position) { _movePosition = position; }
 
-void Rigidbody::MoveRotation(const Quaternion& rotation) { _moveRotation = rotation; }
+void Rigidbody::TurnTo(const Quaternion& rotation) { _moveRotation = rotation; }
 
-bool Rigidbody::IsSleeping() const { return PhysicsWorld::Current().IsSleeping(*this); }
+bool Rigidbody::IsResting() const { return PhysicsWorld::Current().IsResting(*this); }
 
-void Rigidbody::WakeUp() { PhysicsWorld::Current().WakeUp(*this); }
+void Rigidbody::Wake() { PhysicsWorld::Current().Wake(*this); }

@@ -10,7 +10,7 @@
 
 /// How AddForce reads its vector: a force or an acceleration over the next physics step, or an
 /// impulse or a change of velocity at once.
-enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class ForceKind { Force, Acceleration, Impulse, VelocityChange };
 
 /// Moves its object, with the colliders on it and below it, as a body. A kinematic body goes where
 /// code puts it and pushes the others. The transform shows the pose interpolated between physics
@@ -33,16 +33,16 @@ public:
     /// Radians a second about each axis.
     Vector3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(const Vector3& velocity);
-    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddForce(const Vector3& force, ForceKind mode = ForceKind::Force);
 
     /// The pose of the last physics step, which the transform approaches by interpolation.
     Vector3 Position() const { return _current.position; }
     Quaternion Rotation() const { return _current.rotation; }
     /// For a kinematic body: goes there in the next physics step, pushing what is in the way.
-    void MovePosition(const Vector3& position);
-    void MoveRotation(const Quaternion& rotation);
-    bool IsSleeping() const;
-    void WakeUp();
+    void MoveTo(const Vector3& position);
+    void TurnTo(const Quaternion& rotation);
+    bool IsResting() const;
+    void Wake();
 
 protected:
     void OnEnable() override;

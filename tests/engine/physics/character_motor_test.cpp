@@ -31,7 +31,7 @@ public:
         Vector3 velocity = motor.Velocity();
         stood = stood || motor.IsGrounded();
         if (motor.IsGrounded()) {
-            velocity = motor.DirectionTangentToSurface(move, motor.GroundNormal()) * glm::length(move);
+            velocity = motor.AlongSurface(move, motor.GroundNormal()) * glm::length(move);
         } else {
             if (stood) ++airborneSteps;
             velocity.y += gravity * Time::FixedDeltaTime();
@@ -53,8 +53,8 @@ public:
     void OnFixedStep() override {
         auto* body = Object().GetComponent<Rigidbody>();
         const float dt = Time::FixedDeltaTime();
-        body->MovePosition(body->Position() + velocity * dt);
-        body->MoveRotation(Maths::Euler({0, turnSpeed * dt, 0}) * body->Rotation());
+        body->MoveTo(body->Position() + velocity * dt);
+        body->TurnTo(Maths::Euler({0, turnSpeed * dt, 0}) * body->Rotation());
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(CharacterMotorTest, StandsOnAWalkableSlopeKeepsToItGoingDownAndSlidesOffA
             Build(Box("Slope", {0, 0, 0}, {12, 0.4f, 6}, {0, 0, angle}) + WalkerAt({x, surface + 0.3f, 0}));
         game->Frames(30);
         const Vector3 landed = Where(walker);
-        EXPECT_TRUE(walker.Motor().FoundAnyGround()) << angle;
+        EXPECT_TRUE(walker.Motor().TouchesGround()) << angle;
         game->Frames(60);
         const Vector3 later = Where(walker);
         if (walkable) {

@@ -147,7 +147,7 @@ TEST_F(QueriesTest, SwitchedOffDestroyedAndMovedCollidersAreSeenAsTheyAreNow) {
 
     SceneObject* ball = World::Current().Find("Ball");
     ball->GetTransform().SetPosition({0, 3, 8});
-    Physics::SyncTransforms();
+    Physics::CatchUpWithTransforms();
     EXPECT_EQ(NameOf(first()), "Wall");
     ball->GetTransform().SetPosition({0, 0, 1});
     game.Frames(1);  // the frame takes in what code moved

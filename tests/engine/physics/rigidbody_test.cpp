@@ -57,10 +57,10 @@ TEST_F(RigidbodyTest, ForcesImpulsesAndDragChangeTheVelocityAsTheirModeSays) {
     crate.useGravity = false;
     game.Frames(1);
     crate.SetVelocity(Vector3(0));
-    crate.AddForce({4, 0, 0}, ForceMode::Impulse);
+    crate.AddForce({4, 0, 0}, ForceKind::Impulse);
     EXPECT_EQ(crate.Velocity(), Vector3(2, 0, 0)) << "an impulse acts at once, over the mass";
-    crate.AddForce({0, 0, 1}, ForceMode::VelocityChange);
-    crate.AddForce({0, 120, 0}, ForceMode::Force);  // over one step of 1/60 s: 1 m/s for a mass of 2
+    crate.AddForce({0, 0, 1}, ForceKind::VelocityChange);
+    crate.AddForce({0, 120, 0}, ForceKind::Force);  // over one step of 1/60 s: 1 m/s for a mass of 2
     game.Frames(1);
     EXPECT_NEAR(crate.Velocity().x, 2, 1e-3f);
     EXPECT_NEAR(crate.Velocity().y, 1, 1e-3f);
@@ -85,7 +85,7 @@ TEST_F(RigidbodyTest, AKinematicBodyGoesWhereCodePutsItAndPushesOthers) {
     auto* pusher = World::Current().Find("Pusher")->GetComponent<Rigidbody>();
     EXPECT_NEAR(pusher->Position().y, 0.5f, 1e-5f) << "a kinematic body does not fall";
     for (int frame = 0; frame < 60; ++frame) {
-        pusher->MovePosition(pusher->Position() + Vector3(3.f / 60, 0, 0));
+        pusher->MoveTo(pusher->Position() + Vector3(3.f / 60, 0, 0));
         game.Frames(1);
     }
     EXPECT_NEAR(pusher->Position().x, 0, 1e-3f);
@@ -119,7 +119,7 @@ TEST_F(RigidbodyTest, AHeldBodyIsKinematicAndCollidesWithNothingThenIsThrown) {
     // Let go and thrown in the same frame, hard, at a wall thinner than the ball.
     body->isKinematic = false;
     sphere->SetEnabled(true);
-    body->AddForce({0, 0, 50}, ForceMode::Impulse);
+    body->AddForce({0, 0, 50}, ForceKind::Impulse);
     EXPECT_EQ(body->Velocity(), Vector3(0, 0, 100));
     game.Frames(20);
     EXPECT_LT(body->Position().z, 5);
