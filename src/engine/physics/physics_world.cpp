@@ -131,6 +131,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider._state) return;
     collider._serial = ++_lastSerial;
+    ++_joinedSinceTidy;
     collider._state.reset(new ColliderState);
     _colliders.push_back(&collider);
     Reassign({&collider});
@@ -507,6 +508,12 @@ void PhysicsWorld::Sync(bool inStep) {
 
 void PhysicsWorld::Step(float seconds) {
     _stepSeconds = seconds;
+    // After a scene's worth of new colliders the broadphase's trees are rebuilt whole, which keeps
+    // rays quick; Bullet alone would rebalance them only a little each step.
+    if (_joinedSinceTidy > 64) {
+        _bullet->broadphase.optimize();
+        _joinedSinceTidy = 0;
+    }
     for (Rigidbody* body : _bodies) body->_previous = body->_current;
     Sync(true);
     for (CharacterMotor* motor : std::vector<CharacterMotor*>(_motors))

@@ -149,4 +149,5 @@ private:
     std::vector<CharacterMotor*> _motors;
     std::map<PairKey, TriggerPair> _pairs;
     std::uint64_t _lastSerial = 0;
+    int _joinedSinceTidy = 0;
 };
