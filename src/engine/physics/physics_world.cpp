@@ -203,6 +203,8 @@ void PhysicsWorld::AddStandalone(Collider& collider) {
     } else {
         object = new btCollisionObject();
         object->setCollisionShape(state.shape.get());
+        // Asleep, Bullet leaves its bounds alone each step; the world updates them when it moves it.
+        object->setActivationState(ISLAND_SLEEPING);
         if (collider.isTrigger)
             object->setCollisionFlags(object->getCollisionFlags() |
                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
