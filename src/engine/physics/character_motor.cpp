@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -353,7 +354,18 @@ void CharacterMotor::Step(float seconds) {
     if (OnMoved.HasSubscribers()) OnMoved.Raise(seconds);
 }
 
+void CharacterMotor::SetVelocity(const Vector3& velocity) {
+    if (IsFinite(velocity, *this, "velocity")) _velocity = velocity;
+}
+
+void CharacterMotor::SetRotation(const Quaternion& rotation) {
+    if (IsFinite(Vector4(rotation.x, rotation.y, rotation.z, rotation.w), *this, "rotation") &&
+        glm::length(rotation) > Maths::Epsilon)
+        _rotation = glm::normalize(rotation);
+}
+
 void CharacterMotor::SetPosition(const Vector3& position) {
+    if (!IsFinite(position, *this, "position")) return;
     _position = _previousPosition = position;
     _previousRotation = _rotation;
     _grounded = _foundGround = false;

@@ -37,12 +37,12 @@ public:
 
     Vector3 Velocity() const { return _velocity; }
     /// The velocity for the next steps; a component toward the sky lifts the motor off the ground.
-    void SetVelocity(const Vector3& velocity) { _velocity = velocity; }
+    void SetVelocity(const Vector3& velocity);
     Vector3 Position() const { return _position; }
     /// Puts the motor there at once, without a sweep and without interpolation.
     void SetPosition(const Vector3& position);
     Quaternion Rotation() const { return _rotation; }
-    void SetRotation(const Quaternion& rotation) { _rotation = glm::normalize(rotation); }
+    void SetRotation(const Quaternion& rotation);
     Vector3 Up() const { return _rotation * Maths::Up; }
     Vector3 Forward() const { return _rotation * Maths::Forward; }
 

@@ -187,10 +187,13 @@ btCollisionShape* MeshCollider::MakeShape(const Vector3& scale, bool convex) con
         for (const Vector3& v : _mesh->vertices)
             for (int i = 0; i < 3; ++i) points.push_back(v[i] * scale[i]);
         // Whole triangles with indices in range only: a faulty one is left out, not read past the end.
+        // A mirrored object turns its triangles inside out; they are wound back so their fronts stay out.
+        const bool mirrored = scale.x * scale.y * scale.z < 0;
         for (std::size_t t = 0; t + 2 < _mesh->triangles.size(); t += 3) {
             const int* tri = &_mesh->triangles[t];
             if (std::all_of(tri, tri + 3, [count](int index) { return index >= 0 && index < count; }))
-                indices.insert(indices.end(), tri, tri + 3);
+                indices.insert(indices.end(),
+                               {tri[0], mirrored ? tri[2] : tri[1], mirrored ? tri[1] : tri[2]});
         }
     }
     if (indices.empty()) return new btEmptyShape();

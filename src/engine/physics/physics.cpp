@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 
@@ -26,6 +28,26 @@ void FieldReader<LayerMask>::Read(const Node& node, FieldContext&, LayerMask& ou
         mask.bits |= 1u << layer;
     }
     out = mask;
+}
+
+namespace {
+template <typename V>
+bool AllFinite(const V& value, const Component& owner, const char* what) {
+    for (int i = 0; i < V::length(); ++i)
+        if (!std::isfinite(value[i])) {
+            Log::Warning("{}: a {} that is not a number is left out", owner.Describe(), what);
+            return false;
+        }
+    return true;
+}
+}  // namespace
+
+bool IsFinite(const Vector3& value, const Component& owner, const char* what) {
+    return AllFinite(value, owner, what);
+}
+
+bool IsFinite(const Vector4& value, const Component& owner, const char* what) {
+    return AllFinite(value, owner, what);
 }
 
 Rigidbody* RaycastHit::AttachedRigidbody() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/field_reader.h"
 
 class Collider;
+class Component;
 class Rigidbody;
 
 /// A set of the 32 layers. Content writes it as a list of layer numbers, or `all` or `none`.
@@ -27,6 +28,11 @@ template <>
 struct FieldReader<LayerMask> {
     static void Read(const Node& node, FieldContext& context, LayerMask& out);
 };
+
+/// Whether every number is a number; a value that is not is refused with a warning naming `what` of
+/// `owner`, so that one bad value cannot carry the physics off.
+bool IsFinite(const Vector3& value, const Component& owner, const char* what);
+bool IsFinite(const Vector4& value, const Component& owner, const char* what);
 
 /// Whether a query meets trigger colliders.
 enum class QueryTriggers { Collide, Ignore };

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 
 Rigidbody::~Rigidbody() {
@@ -20,17 +21,19 @@ void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Current().Remove(*this); }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
+    if (!IsFinite(velocity, *this, "velocity")) return;
     _velocity = velocity;
     _velocityChanged = true;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
+    if (!IsFinite(velocity, *this, "turning velocity")) return;
     _angularVelocity = velocity;
     _velocityChanged = true;
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceKind mode) {
-    if (isKinematic) return;
+    if (isKinematic || !IsFinite(force, *this, "force")) return;
     const float inverseMass = 1.f / std::max(mass, 0.0001f);
     switch (mode) {
         case ForceKind::Force: _force += force * inverseMass; break;
@@ -40,7 +43,9 @@ void Rigidbody::AddForce(const Vector3& force, ForceKind mode) {
     }
 }
 
-void Rigidbody::MoveTo(const Vector3& position) { _movePosition = position; }
+void Rigidbody::MoveTo(const Vector3& position) {
+    if (IsFinite(position, *this, "position")) _movePosition = position;
+}
 
 void Rigidbody::TurnTo(const Quaternion& rotation) { _moveRotation = rotation; }
 

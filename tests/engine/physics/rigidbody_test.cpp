@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/base/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
@@ -67,6 +70,12 @@ TEST_F(RigidbodyTest, ForcesImpulsesAndDragChangeTheVelocityAsTheirModeSays) {
     EXPECT_NEAR(crate.Velocity().z, 1, 1e-3f);
     game.Frames(1);
     EXPECT_NEAR(crate.Velocity().y, 1, 1e-3f) << "a force lasts one step";
+
+    LogCapture log;
+    crate.AddForce({NAN, 0, 0}, ForceKind::Impulse);
+    crate.SetVelocity({0, INFINITY, 0});
+    EXPECT_NEAR(crate.Velocity().x, 2, 1e-3f) << "values that are no numbers are refused";
+    EXPECT_EQ(log.At(LogLevel::Warning).size(), 2u);
 
     crate.drag = 2;
     game.Frames(60);
