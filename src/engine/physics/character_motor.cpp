@@ -94,10 +94,12 @@ void CharacterMotor::OnDisable() {
     }
 }
 
-float CharacterMotor::Radius() const { return Capsule().ScaledRadius(GetTransform().LossyScale()); }
+float CharacterMotor::Radius() const {
+    return _capsule ? _capsule->ScaledRadius(GetTransform().LossyScale()) : 0.f;
+}
 
 QueryShape CharacterMotor::Shape() const {
-    const CapsuleCollider& capsule = Capsule();
+    const CapsuleCollider& capsule = *_capsule.Get();
     const Vector3 scale = GetTransform().LossyScale();
     const float radius = capsule.ScaledRadius(scale);
     const auto [low, high] = capsule.Segment(scale);
@@ -106,7 +108,7 @@ QueryShape CharacterMotor::Shape() const {
 }
 
 Vector3 CharacterMotor::CapsuleCenter(const Vector3& position) const {
-    return position + _rotation * (Capsule().center * GetTransform().LossyScale());
+    return position + _rotation * (_capsule->center * GetTransform().LossyScale());
 }
 
 QueryFilter CharacterMotor::Filter(bool onlyApproaching, const Collider* ignore) const {
@@ -376,7 +378,8 @@ void CharacterMotor::SetPosition(const Vector3& position) {
 }
 
 void CharacterMotor::SetCapsule(float radius, float height, float centerHeight) {
-    CapsuleCollider& capsule = Capsule();
+    if (!_capsule) return;
+    CapsuleCollider& capsule = *_capsule.Get();
     capsule.radius = radius;
     capsule.height = height;
     capsule.center = {0, centerHeight, 0};
@@ -385,6 +388,7 @@ void CharacterMotor::SetCapsule(float radius, float height, float centerHeight) 
 }
 
 std::vector<Collider*> CharacterMotor::OverlapCapsule() const {
+    if (!_capsule) return {};
     return PhysicsWorld::Current().Overlap(Shape(), CapsuleCenter(_position), _rotation, Filter(false));
 }
 

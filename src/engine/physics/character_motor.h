@@ -57,7 +57,8 @@ public:
     /// The direction along a surface that keeps the heading of `direction` as seen from above.
     Vector3 AlongSurface(const Vector3& direction, const Vector3& surfaceNormal) const;
 
-    CapsuleCollider& Capsule() const { return *_capsule.Get(); }
+    /// The capsule it walks, or null once that collider is destroyed.
+    CapsuleCollider* Capsule() const { return _capsule.Get(); }
     float Radius() const;
     /// Changes the capsule: radius, height from end to end, and its centre's height above the position.
     void SetCapsule(float radius, float height, float centerHeight);
