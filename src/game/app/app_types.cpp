@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "game/app/pause.h"
+#include "game/app/player_character_controller.h"
 #include "game/app/scene_loader.h"
 #include "game/app/volume_setting_applier.h"
 
@@ -14,4 +15,5 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PausePanel>("PausePanel");
     registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
     registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
+    registry.Component<PlayerCharacterController>("PlayerCharacterController");
 }
