@@ -9,8 +9,11 @@
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -47,6 +50,16 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     auto lock = SaveFolderLock::TryAcquire(_options.saveFolder);
     if (!lock) throw StartupError("another copy of the game is using " + _options.saveFolder.string());
     _lock = std::make_unique<SaveFolderLock>(std::move(*lock));
+    try {
+        Boot();
+    } catch (...) {
+        // A failed start leaves nothing behind, so that the process can start an engine again.
+        ShutDown();
+        throw;
+    }
+}
+
+void Engine::Boot() {
     Random::Seed(_options.seed);
     Application::SetInEditor(_options.editor);
     Resources::SetRoot(_options.assets);
@@ -54,14 +67,32 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     RegisterEngineTypes(TypeRegistry::Current());
     if (_options.registerTypes) _options.registerTypes(TypeRegistry::Current());
     Scenes::SetBuildList(ReadBuildList());
+    Screen::SetSize(_options.width, _options.height);
+    if (_options.display != Display::None) OpenDisplay();
+}
+
+void Engine::OpenDisplay() {
+    _window = std::make_unique<Window>(Vector2Int(_options.width, _options.height),
+                                       _options.display == Display::OffScreen);
+    try {
+        _renderer = std::make_unique<Renderer>();
+    } catch (const std::runtime_error& error) {
+        throw StartupError(std::string("the picture cannot be drawn: ") + error.what());
+    }
 }
 
 Engine::~Engine() {
     Quit();
+    ShutDown();
+    _lock.reset();
+}
+
+void Engine::ShutDown() {
     World::Current().DestroyEverything();
+    _renderer.reset();
+    _window.reset();
     Preferences::Close();
     ProcessState::Shutdown();
-    _lock.reset();
 }
 
 void Engine::Start() {
@@ -71,6 +102,7 @@ void Engine::Start() {
 
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
+    if (_window && _window->PumpEvents().suspend) Suspend();
     Time::AdvanceFrame(realSeconds);
     Scenes::FinishLoads();
     world.RunFirstFrames();
@@ -82,6 +114,10 @@ void Engine::Frame(float realSeconds) {
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
+    if (_renderer) {
+        _renderer->Draw();
+        _window->Present();
+    }
 }
 
 int Engine::Run() {

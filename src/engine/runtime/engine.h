@@ -11,6 +11,12 @@
 class TypeRegistry;
 class PreferencesStore;
 class SaveFolderLock;
+class Window;
+class Renderer;
+
+/// Where the picture goes: nowhere (the frame runs alone, as in most tests), a window, or a surface off
+/// the screen that tests and the tour take pictures of.
+enum class Display { None, Window, OffScreen };
 
 /// How to start the engine.
 struct EngineOptions {
@@ -20,6 +26,9 @@ struct EngineOptions {
     bool editor = false;
     bool offline = false;
     std::string select;
+    Display display = Display::None;
+    int width = 1280;
+    int height = 720;
     /// Adds the game's types to the registry.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -50,10 +59,19 @@ public:
     void Suspend();
 
     const EngineOptions& Options() const { return _options; }
+    /// The window and the renderer; null without a display.
+    Window* GetWindow() const { return _window.get(); }
+    Renderer* GetRenderer() const { return _renderer.get(); }
 
 private:
+    void Boot();
+    void OpenDisplay();
+    void ShutDown();
+
     EngineOptions _options;
     std::unique_ptr<SaveFolderLock> _lock;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
     bool _quit = false;
     float _fixedTime = 0;
 };
