@@ -6,18 +6,24 @@
 #include <stdexcept>
 
 namespace {
+/// Throws with GL's own words when a shader or a program did not build, and deletes it.
+template <typename Status, typename Log, typename Delete>
+void Check(GLuint id, GLenum check, Status status, Log log, Delete remove, const std::string& failure) {
+    GLint built = 0;
+    status(id, check, &built);
+    if (built) return;
+    char text[2048] = {};
+    log(id, sizeof text, nullptr, text);
+    remove(id);
+    throw std::runtime_error(failure + ": " + text);
+}
+
 GLuint Compile(const char* name, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("the ") + name + " shader does not compile: " + log);
-    }
+    Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+          std::string("the ") + name + " shader does not compile");
     return shader;
 }
 }  // namespace
@@ -31,14 +37,8 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     glLinkProgram(_id);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[2048] = {};
-        glGetProgramInfoLog(_id, sizeof log, nullptr, log);
-        glDeleteProgram(_id);
-        throw std::runtime_error(std::string("the ") + name + " shaders do not link: " + log);
-    }
+    Check(_id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+          std::string("the ") + name + " shaders do not link");
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(_id); }
@@ -90,19 +90,21 @@ void GlVertices::Upload(const void* data, std::size_t bytes, bool stream) {
     _capacity = bytes;
 }
 
-void GlVertices::UseMeshLayout() {
+void GlVertices::Attribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,
+                           std::size_t offset) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(location);
+    // GL takes the offset within each vertex dressed as a pointer.
+    glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE,
+                          static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+void GlVertices::UseMeshLayout() {
+    Attribute(0, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Attribute(1, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(MeshVertex), offsetof(MeshVertex, color));
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh)

@@ -9,6 +9,14 @@
 
 #include "engine/base/maths.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+/// Draws from the bound vertices and counts the call and its triangles.
+inline void CountedDraw(RenderStats& stats, GLenum mode, int first, int vertexCount) {
+    glDrawArrays(mode, first, vertexCount);
+    ++stats.drawCalls;
+    if (mode == GL_TRIANGLES) stats.triangles += vertexCount / 3;
+}
 
 /// A compiled and linked shader program with its uniforms found by name.
 class GlProgram {
@@ -45,6 +53,10 @@ public:
     void Bind() const { glBindVertexArray(_array); }
     /// Copies the data into the buffer; `stream` for data that changes every frame.
     void Upload(const void* data, std::size_t bytes, bool stream = false);
+    /// Reads one attribute from the buffer: `components` values of `type` at `offset` in every `stride`
+    /// bytes.
+    void Attribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,
+                   std::size_t offset);
     /// Describes the mesh vertex layout: position, normal, colour at locations 0, 1 and 2.
     void UseMeshLayout();
 

@@ -28,17 +28,9 @@ int Pixel(float coordinate) { return Maths::ToInt(std::round(coordinate)); }
 InterfacePass::InterfacePass() : _program("interface", Shaders::InterfaceVertex, Shaders::InterfaceFragment) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     Fill(_white, 1, 1, white);
-    _vertices.Bind();
-    constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    _vertices.Attribute(0, 3, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, position));
+    _vertices.Attribute(1, 2, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, uv));
+    _vertices.Attribute(2, 4, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, color));
 }
 
 const GlTexture& InterfacePass::TextureFor(const UiBatch& batch) {
@@ -71,9 +63,7 @@ void InterfacePass::Draw(const UiDrawList& list, bool inWorld, const Matrix4& tr
         TextureFor(batch).Bind(0);
         _program.Set("uAlphaOnly", batch.alphaOnly ? 1 : 0);
         const int count = static_cast<int>(batch.vertices.size());
-        glDrawArrays(GL_TRIANGLES, first, count);
-        ++stats.drawCalls;
-        stats.triangles += count / 3;
+        CountedDraw(stats, GL_TRIANGLES, first, count);
         first += count;
         if (clipped) glDisable(GL_SCISSOR_TEST);
     }

@@ -170,7 +170,8 @@ private:
         if (accessor.bufferView < 0) return elements;
         const auto& view = At(_gltf.bufferViews, accessor.bufferView, "buffer view");
         const auto& buffer = At(_gltf.buffers, view.buffer, "buffer");
-        const auto elementSize = static_cast<std::size_t>(elements.components * elements.componentSize);
+        const auto elementSize =
+            static_cast<std::size_t>(elements.components) * static_cast<std::size_t>(elements.componentSize);
         elements.stride = view.byteStride ? view.byteStride : elementSize;
         if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset ||
             elements.stride < elementSize ||

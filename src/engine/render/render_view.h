@@ -29,11 +29,7 @@ struct RenderView {
         program.Set("uHazeDistance", sky.hazeDistance);
     }
 
-    void Draw(GLenum mode, int first, int vertexCount) const {
-        glDrawArrays(mode, first, vertexCount);
-        ++stats.drawCalls;
-        if (mode == GL_TRIANGLES) stats.triangles += vertexCount / 3;
-    }
+    void Draw(GLenum mode, int first, int vertexCount) const { CountedDraw(stats, mode, first, vertexCount); }
 };
 
 inline Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }

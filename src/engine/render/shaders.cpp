@@ -141,10 +141,17 @@ void main() {
 }
 )";
 
+// The sheet is drawn with a grid that follows the camera: fine cells around it, growing ever larger
+// toward the horizon, clamped to the sheet's edges. The waves fade out before the cells grow, and the fine
+// cells move in whole steps, so nothing seems to swim.
 const char* const WaterVertex = SHADER_HEADER R"(
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec3 aOffset;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uGridCenter;
+uniform vec2 uHalfSize;
+uniform float uWaveReach;
 uniform float uTime;
 uniform float uWaveHeight;
 uniform float uWaveLength;
@@ -159,8 +166,10 @@ float Wave(vec2 p) {
 }
 
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    world.y += Wave(world.xz);
+    vec2 local = clamp(uGridCenter + aOffset.xz, -uHalfSize, uHalfSize);
+    vec4 world = uModel * vec4(local.x, 0.0, local.y, 1.0);
+    float near = 1.0 - smoothstep(uWaveReach * 0.6, uWaveReach, distance(world.xz, uCameraPosition.xz));
+    world.y += Wave(world.xz) * near;
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }

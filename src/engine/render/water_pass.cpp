@@ -9,9 +9,26 @@
 #include "engine/scene/transform.h"
 
 namespace {
-/// Cells along one side: as many as the cell size asks, within what one sheet should cost.
-int Cells(float length, float cellSize) {
-    return std::clamp(Maths::ToInt(std::ceil(length / cellSize)), 1, 256);
+/// Cells from the camera to the grid's edge: the first ones keep the cell size, the rest grow.
+constexpr int FineCells = 12;
+constexpr int AllCells = 24;
+
+/// Distances from the middle of the grid to each of its lines, out to `reach`.
+std::vector<float> LineDistances(float cellSize, float reach) {
+    std::vector<float> lines;
+    for (int k = 0; k <= FineCells; ++k) lines.push_back(static_cast<float>(k) * cellSize);
+    const float fine = lines.back();
+    // Each further cell is `growth` times the one before; find the growth that ends at the reach.
+    float low = 1, high = 4;
+    auto end = [&](float growth) {
+        float distance = fine, cell = cellSize;
+        for (int k = FineCells; k < AllCells; ++k) distance += cell *= growth;
+        return distance;
+    };
+    for (int step = 0; step < 40; ++step) ((end((low + high) / 2) < reach) ? low : high) = (low + high) / 2;
+    float cell = cellSize;
+    for (int k = FineCells; k < AllCells; ++k) lines.push_back(lines.back() + (cell *= high));
+    return lines;
 }
 }  // namespace
 
@@ -23,29 +40,22 @@ bool WaterPass::AnyIn(const RenderView& view) const {
     });
 }
 
-WaterPass::Grid& WaterPass::GridFor(const Water& water) {
-    auto& grid = _grids[&water];
-    if (grid && Lives(grid->owner) && grid->size == water.size && grid->cellSize == water.cellSize)
-        return *grid;
+WaterPass::Grid& WaterPass::GridFor(float cellSize, float reach) {
+    auto& grid = _grids[{cellSize, reach}];
+    if (grid) return *grid;
     grid = std::make_unique<Grid>();
-    grid->owner = water.Lifeline();
-    grid->size = water.size;
-    grid->cellSize = water.cellSize;
-    const int across = Cells(water.size.x, water.cellSize);
-    const int along = Cells(water.size.y, water.cellSize);
+    std::vector<float> lines;
+    const std::vector<float> half = LineDistances(cellSize, reach);
+    for (auto it = half.rbegin(); it + 1 != half.rend(); ++it) lines.push_back(-*it);
+    lines.insert(lines.end(), half.begin(), half.end());
     std::vector<Vector3> corners;
-    corners.reserve(static_cast<std::size_t>(across * along * 6));
-    auto at = [&](int i, int j) {
-        return Vector3((static_cast<float>(i) / static_cast<float>(across) - 0.5f) * water.size.x, 0,
-                       (static_cast<float>(j) / static_cast<float>(along) - 0.5f) * water.size.y);
-    };
-    for (int i = 0; i < across; ++i)
-        for (int j = 0; j < along; ++j)
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        for (std::size_t j = 0; j + 1 < lines.size(); ++j)
             for (auto [di, dj] : {std::pair{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}})
-                corners.push_back(at(i + di, j + dj));
+                corners.emplace_back(lines[i + static_cast<std::size_t>(di)], 0,
+                                     lines[j + static_cast<std::size_t>(dj)]);
     grid->vertices.Upload(corners.data(), corners.size() * sizeof(Vector3));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    grid->vertices.Attribute(0, 3, GL_FLOAT, false, sizeof(Vector3), 0);
     grid->vertexCount = static_cast<int>(corners.size());
     return *grid;
 }
@@ -73,7 +83,15 @@ void WaterPass::Draw(const RenderView& view, const GlTexture& sceneDepth) {
             ++view.stats.culled;
             continue;
         }
-        _program.Set("uModel", water->GetTransform().LocalToWorld());
+        const Matrix4 toWorld = water->GetTransform().LocalToWorld();
+        // The camera's place on the sheet, in whole cells, is the middle of the grid.
+        const Vector3 onSheet = Vector3(glm::inverse(toWorld) * Vector4(view.position, 1));
+        const Vector2 center = glm::floor(Vector2(onSheet.x, onSheet.z) / water->cellSize) * water->cellSize;
+        const float reach = glm::length(water->size) + glm::length(center);
+        _program.Set("uModel", toWorld);
+        _program.Set("uGridCenter", center);
+        _program.Set("uHalfSize", water->size / 2.f);
+        _program.Set("uWaveReach", static_cast<float>(FineCells) * water->cellSize);
         _program.Set("uWaveHeight", water->waveHeight);
         _program.Set("uWaveLength", water->waveLength);
         _program.Set("uWaveSpeed", water->waveSpeed);
@@ -82,14 +100,10 @@ void WaterPass::Draw(const RenderView& view, const GlTexture& sceneDepth) {
         _program.Set("uFoamColor", water->foamColor);
         _program.Set("uDeepDepth", water->deepDepth);
         _program.Set("uFoamDepth", water->foamDepth);
-        const Grid& grid = GridFor(*water);
+        const Grid& grid = GridFor(water->cellSize, std::ceil(reach / 64) * 64);
         grid.vertices.Bind();
         view.Draw(GL_TRIANGLES, 0, grid.vertexCount);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-}
-
-void WaterPass::DropUnused() {
-    std::erase_if(_grids, [](const auto& grid) { return !Lives(grid.second->owner); });
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/render/gl_objects.h"
 #include "engine/render/render_view.h"
@@ -15,18 +16,18 @@ public:
     /// Whether any water is in this view.
     bool AnyIn(const RenderView& view) const;
     void Draw(const RenderView& view, const GlTexture& sceneDepth);
-    void DropUnused();
+    void DropUnused() { _grids.clear(); }
 
 private:
+    /// The grid around the camera for one cell size and reach.
     struct Grid {
-        std::weak_ptr<const bool> owner;
-        Vector2 size;
-        float cellSize;
+        float cellSize = 0;
+        float reach = 0;
         GlVertices vertices;
         int vertexCount = 0;
     };
-    Grid& GridFor(const Water& water);
+    Grid& GridFor(float cellSize, float reach);
 
     GlProgram _program;
-    std::map<const Water*, std::unique_ptr<Grid>> _grids;
+    std::map<std::pair<float, float>, std::unique_ptr<Grid>> _grids;
 };

@@ -86,7 +86,8 @@ Window::Pumped Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: Application::Quit(); break;
             case SDL_APP_WILLENTERBACKGROUND: pumped.suspend = true; break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) pumped.suspend = true;

@@ -7,9 +7,17 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "support/test_game.h"
 
 namespace {
+/// Counts the times the game was sent to the background.
+class SuspendCounter : public Component {
+public:
+    int suspended = 0;
+    void OnSuspend() override { ++suspended; }
+};
+
 void OffScreen(EngineOptions& options) {
     options.display = Display::OffScreen;
     options.width = 320;
@@ -63,6 +71,18 @@ TEST(Window, ClosingItQuitsInGoodOrderAndEveryEventReachesTheListeners) {
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_NE(std::find(heard.begin(), heard.end(), SDL_KEYDOWN), heard.end());
     EXPECT_NE(std::find(heard.begin(), heard.end(), SDL_QUIT), heard.end());
+}
+
+TEST(Window, MinimisingItSuspendsTheGame) {
+    TestGame game({}, {}, {}, OffScreen);
+    auto& counter = World::Current().CreateObject("Counter").AddComponent<SuspendCounter>();
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&event);
+    game.Frames(1);
+    EXPECT_EQ(counter.suspended, 1);
+    EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST(Window, ANewSizeReachesTheScreen) {
