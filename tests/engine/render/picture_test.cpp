@@ -150,7 +150,7 @@ TEST_F(Picture, TheFishingLineShowsEvenWhenThinnerThanAPixel) {
     EXPECT_LT(picture->Pixel(Width / 2, Height / 2 + 4).g, 0.05f);
 }
 
-TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesWithinTheirClipRectangles) {
+TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesOnTheScreenAndInTheWorld) {
     game.Build(
         "- {name: Camera, components: {Camera: {clearFlags: SolidColor, backgroundColor: \"#000000\"}}}");
     auto quad = [](Vector2 from, Vector2 to, Color color) {
@@ -165,6 +165,10 @@ TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesWithinTheirClipRect
     list.batches.push_back({.clip = {100, 10, 20, 40}, .vertices = quad({100, 10}, {200, 50}, {0, 1, 0, 1})});
     list.batches.push_back(
         {.texture = glyph, .alphaOnly = true, .vertices = quad({10, 100}, {90, 140}, {1, 1, 0, 1})});
+    // A canvas placed in the world, five metres ahead of the camera: positions in metres.
+    auto sign = quad({-0.5f, -0.5f}, {0.5f, 0.5f}, {1, 0, 1, 1});
+    for (UiVertex& corner : sign) corner.position.z = 5;
+    list.batches.push_back({.inWorld = true, .vertices = sign});
     const auto picture = Drawing::Picture(game, "interface");
     list.Clear();
 
@@ -173,4 +177,7 @@ TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesWithinTheirClipRect
     EXPECT_TRUE(Near(picture->Pixel(150, 30), {0, 0, 0, 1})) << "outside the clip rectangle";
     EXPECT_TRUE(Near(picture->Pixel(80, 120), {1, 1, 0, 1})) << "full coverage";
     EXPECT_TRUE(Near(picture->Pixel(15, 120), {0, 0, 0, 1})) << "no coverage";
+    EXPECT_TRUE(Near(picture->Pixel(Width / 2, Height / 2), {1, 0, 1, 1})) << "in the world";
+    EXPECT_TRUE(Near(picture->Pixel(Width / 2 + 40, Height / 2), {0, 0, 0, 1}))
+        << "a metre wide at five metres";
 }
