@@ -27,6 +27,18 @@ TEST(Model, GltfIsTurnedIntoOurSpaceWithEveryFaceFacingOut) {
         }
 }
 
+TEST(Model, ANodesPlacementIsBakedInBeforeTheTurnIntoOurSpace) {
+    std::string cube = WithTestModels({}).at("models/cube.gltf");
+    // Two metres along glTF's +x, our left, and stretched along z.
+    cube.replace(cube.find("\"mesh\": 0"), 9,
+                 "\"mesh\": 0, \"translation\": [2, 0, 0], \"scale\": [1, 1, 3]");
+    TestGame game(TestGame::Files{{"models/moved.gltf", cube}});
+    const auto moved = Resources::Find<Model>("models/moved.gltf");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(moved->GetBounds().Center().x, -2, 1e-4f);
+    EXPECT_NEAR(moved->GetBounds().Size().z, 3, 1e-4f);
+}
+
 TEST(Model, ADamagedOrMissingModelOrPictureStopsTheLoadNamingTheFile) {
     const std::string cube = WithTestModels({}).at("models/cube.gltf");
     auto changed = [&cube](const std::string& from, const std::string& to) {
