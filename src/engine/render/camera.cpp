@@ -58,10 +58,11 @@ Matrix4 Camera::ViewMatrix() const {
     return glm::inverse(placement);
 }
 
+float Camera::NearPlane() const { return std::max(nearClipPlane, 0.001f); }
+float Camera::FarPlane() const { return std::max(farClipPlane, NearPlane() * 1.001f); }
+
 Matrix4 Camera::ProjectionMatrix() const {
-    const float nearPlane = std::max(nearClipPlane, 0.001f);
-    const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), NearPlane(), FarPlane());
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

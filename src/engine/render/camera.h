@@ -62,6 +62,9 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
+    /// The clip planes as drawing uses them: kept positive and apart whatever content set.
+    float NearPlane() const;
+    float FarPlane() const;
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
     Matrix4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }

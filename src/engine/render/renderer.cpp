@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/driver_memory.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/interface_pass.h"
 #include "engine/render/line_pass.h"
@@ -15,7 +16,7 @@
 #include "engine/scene/transform.h"
 
 namespace {
-/// Where the sun stands when the scene has no sky: high in the south-west of a late afternoon.
+/// Where the sun stands when the scene has no sky: up behind the left shoulder of a camera looking along z.
 const Vector3 DefaultToSun = Maths::NormalizedOrZero(Vector3(-0.5f, 0.6f, -0.6f));
 }  // namespace
 
@@ -44,8 +45,8 @@ struct Renderer::Passes {
                               camera.ViewProjectionMatrix(),
                               transform.Position(),
                               transform.Forward(),
-                              std::max(camera.nearClipPlane, 0.001f),
-                              std::max(camera.farClipPlane, camera.nearClipPlane * 1.001f),
+                              camera.NearPlane(),
+                              camera.FarPlane(),
                               Vector2(scene->Width(), scene->Height()),
                               current ? *current : defaultSky,
                               current ? current->ToSun() : DefaultToSun,
@@ -94,6 +95,7 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    [[maybe_unused]] const DriverMemory driverMemory;
     Passes& passes = *_passes;
     passes.stats = {};
     const Vector2Int size = Screen::Size();

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/base/log.h"
+#include "engine/render/driver_memory.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/application.h"
@@ -35,6 +36,7 @@ bool IsEs3(const char* version) {
 }  // namespace
 
 Window::Window(Vector2Int size, bool offScreen) {
+    [[maybe_unused]] const DriverMemory driverMemory;
     if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Through EGL, which every platform with OpenGL ES has, rather than a desktop GL's own way.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
