@@ -119,7 +119,7 @@ void Engine::Frame(float realSeconds) {
     Time::AdvanceFrame(realSeconds);
     Input::BeginFrame();
     WebRequest::DeliverAnswers();
-    Canvas::SetScreenSize(Screen::Size());
+    if (_window) Canvas::SetScreenSize(Screen::Size());
     UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
