@@ -53,46 +53,49 @@ void BGMusic::ChangeBGMusic(std::shared_ptr<AudioClip> clip) {
     source->Play();
 }
 
-void SoundLoop::Start(Component& owner, Routine loop) {
-    Stop(owner);
-    _loopCoroutine = owner.StartRoutine(std::move(loop));
+void RepeatingSound::Describe(Type<RepeatingSound>& type) {
+    type.Operation("StartLoop", &RepeatingSound::StartLoop).Operation("StopLoop", &RepeatingSound::StopLoop);
 }
 
-void SoundLoop::Stop(Component& owner) {
-    if (_loopCoroutine) owner.StopRoutine(_loopCoroutine);
+void RepeatingSound::StartLoop() {
+    StopLoop();
+    _loopCoroutine = StartRoutine(Loop());
+}
+
+void RepeatingSound::StopLoop() {
+    if (_loopCoroutine) StopRoutine(_loopCoroutine);
     _loopCoroutine = {};
 }
 
+Routine RepeatingSound::Loop() {
+    while (true) {
+        PlayOnce();
+        co_await Seconds(StaticFunctions::GetRandomValue(PauseRange()));
+    }
+}
+
 void SoundRepeater::Describe(Type<SoundRepeater>& type) {
-    type.Field("soundPreset", &SoundRepeater::soundPreset)
+    type.Inherit<RepeatingSound>()
+        .Field("soundPreset", &SoundRepeater::soundPreset)
         .Field("inBetweenRepeatsDelayRange", &SoundRepeater::inBetweenRepeatsDelayRange)
-        .Field("playOnStart", &SoundRepeater::playOnStart)
-        .Operation("StartLoop", &SoundRepeater::StartLoop)
-        .Operation("StopLoop", &SoundRepeater::StopLoop);
+        .Field("playOnStart", &SoundRepeater::playOnStart);
 }
 
 void SoundRepeater::OnFirstFrame() {
     if (playOnStart) StartLoop();
 }
 
-void SoundRepeater::StartLoop() { _loop.Start(*this, Loop()); }
-
-void SoundRepeater::StopLoop() { _loop.Stop(*this); }
-
-Routine SoundRepeater::Loop() {
-    while (true) {
-        if (SoundsPlayer* player = SoundsPlayer::Instance())
-            player->PlaySound(soundPreset.get(), GetTransform().Position(), nullptr, 0);
-        co_await Seconds(StaticFunctions::GetRandomValue(inBetweenRepeatsDelayRange));
-    }
+// Without a sound player the repeaters play nothing and try again after the pause.
+void SoundRepeater::PlayOnce() {
+    if (SoundsPlayer* player = SoundsPlayer::Instance())
+        player->PlaySound(soundPreset.get(), GetTransform().Position(), nullptr, 0);
 }
 
 void SourceLooper::Describe(Type<SourceLooper>& type) {
-    type.Field("clipToLoop", &SourceLooper::clipToLoop)
+    type.Inherit<RepeatingSound>()
+        .Field("clipToLoop", &SourceLooper::clipToLoop)
         .Field("inbetweenRepeatsDelayRange", &SourceLooper::inbetweenRepeatsDelayRange)
-        .Field("pitchRange", &SourceLooper::pitchRange)
-        .Operation("StartLoop", &SourceLooper::StartLoop)
-        .Operation("StopLoop", &SourceLooper::StopLoop);
+        .Field("pitchRange", &SourceLooper::pitchRange);
 }
 
 void SourceLooper::OnFirstFrame() {
@@ -102,38 +105,24 @@ void SourceLooper::OnFirstFrame() {
     _controlledSource->clip = clipToLoop;
 }
 
-void SourceLooper::StartLoop() { _loop.Start(*this, Loop()); }
-
-void SourceLooper::StopLoop() { _loop.Stop(*this); }
-
-Routine SourceLooper::Loop() {
-    while (true) {
-        if (AudioSource* source = _controlledSource.Get()) {
-            source->pitch = 1 + StaticFunctions::GetRandomValue(pitchRange);
-            source->Play();
-        }
-        co_await Seconds(StaticFunctions::GetRandomValue(inbetweenRepeatsDelayRange));
+// A loop started before the first frame has no source yet, and plays nothing until it has.
+void SourceLooper::PlayOnce() {
+    if (AudioSource* source = _controlledSource.Get()) {
+        source->pitch = 1 + StaticFunctions::GetRandomValue(pitchRange);
+        source->Play();
     }
 }
 
 void SourceLooper1::Describe(Type<SourceLooper1>& type) {
-    type.Required("soundPreset", &SourceLooper1::soundPreset)
+    type.Inherit<RepeatingSound>()
+        .Required("soundPreset", &SourceLooper1::soundPreset)
         .Field("inbetweenRepeatsDelayRange", &SourceLooper1::inbetweenRepeatsDelayRange)
-        .Required("soundPosition", &SourceLooper1::soundPosition)
-        .Operation("StartLoop", &SourceLooper1::StartLoop)
-        .Operation("StopLoop", &SourceLooper1::StopLoop);
+        .Required("soundPosition", &SourceLooper1::soundPosition);
 }
 
 void SourceLooper1::OnFirstFrame() { StartLoop(); }
 
-void SourceLooper1::StartLoop() { _loop.Start(*this, Loop()); }
-
-void SourceLooper1::StopLoop() { _loop.Stop(*this); }
-
-Routine SourceLooper1::Loop() {
-    while (true) {
-        SoundsPlayer* player = SoundsPlayer::Instance();
-        if (player && soundPosition) player->PlaySound(soundPreset->GetClip(), soundPosition->Position());
-        co_await Seconds(StaticFunctions::GetRandomValue(inbetweenRepeatsDelayRange));
-    }
+void SourceLooper1::PlayOnce() {
+    SoundsPlayer* player = SoundsPlayer::Instance();
+    if (player && soundPosition) player->PlaySound(soundPreset->GetClip(), soundPosition->Position());
 }

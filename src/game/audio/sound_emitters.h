@@ -42,69 +42,70 @@ private:
     Ref<AudioSource> _source;
 };
 
-/// Starts and stops a component's one repeating routine.
-class SoundLoop {
+/// A sound played again and again with a random pause between, from StartLoop until StopLoop or until its
+/// object is deactivated.
+class RepeatingSound : public Component {
 public:
-    /// Stops the running loop, if any, and starts the new one.
-    void Start(Component& owner, Routine loop);
-    void Stop(Component& owner);
+    static void Describe(Type<RepeatingSound>& type);
+    /// Stops the running loop, if any, and starts anew with a sound at once.
+    void StartLoop();
+    void StopLoop();
+
+protected:
+    virtual void PlayOnce() = 0;
+    /// Shortest (x) and longest (y) pause, in seconds of game time.
+    virtual Vector2 PauseRange() const = 0;
 
 private:
+    Routine Loop();
+
     RoutineHandle _loopCoroutine;
 };
 
-/// Plays a preset where it stands, again and again, with a random pause between.
-class SoundRepeater : public Component {
+/// Plays a preset where it stands, again and again.
+class SoundRepeater : public RepeatingSound {
 public:
     std::shared_ptr<SoundPresetBase> soundPreset;
-    Vector2 inBetweenRepeatsDelayRange{0, 0};  ///< Shortest (x) and longest (y) pause, in seconds.
+    Vector2 inBetweenRepeatsDelayRange{0, 0};
     bool playOnStart = false;
 
     static void Describe(Type<SoundRepeater>& type);
-    void StartLoop();
-    void StopLoop();
 
 private:
     void OnFirstFrame() override;
-    Routine Loop();
-
-    SoundLoop _loop;
+    void PlayOnce() override;
+    Vector2 PauseRange() const override { return inBetweenRepeatsDelayRange; }
 };
 
 /// Replays one clip on its object's own audio source, each time at a slightly different pitch.
-class SourceLooper : public Component {
+class SourceLooper : public RepeatingSound {
 public:
     std::shared_ptr<AudioClip> clipToLoop;
-    Vector2 inbetweenRepeatsDelayRange{0, 0};  ///< Seconds.
-    Vector2 pitchRange{0, 0};                  ///< Bounds of the offset from pitch 1.
+    Vector2 inbetweenRepeatsDelayRange{0, 0};
+    Vector2 pitchRange{0, 0};  ///< Bounds of the offset from pitch 1.
 
     static void Describe(Type<SourceLooper>& type);
-    void StartLoop();
-    void StopLoop();
 
 private:
     void OnFirstFrame() override;
-    Routine Loop();
+    void PlayOnce() override;
+    Vector2 PauseRange() const override { return inbetweenRepeatsDelayRange; }
 
-    SoundLoop _loop;
     Ref<AudioSource> _controlledSource;
 };
 
 /// Plays a clip drawn from a random preset at a place, again and again, on the sound player's ring.
 /// Only the clip is the preset's: the ring's source keeps its last level, pitch and group.
-class SourceLooper1 : public Component {
+class SourceLooper1 : public RepeatingSound {
 public:
     std::shared_ptr<SoundPresetRandom> soundPreset;
-    Vector2 inbetweenRepeatsDelayRange{0, 0};  ///< Seconds.
+    Vector2 inbetweenRepeatsDelayRange{0, 0};
     Ref<Transform> soundPosition;
 
     static void Describe(Type<SourceLooper1>& type);
-    void StartLoop();
-    void StopLoop();
 
 private:
     void OnFirstFrame() override;
-    Routine Loop();
-
-    SoundLoop _loop;
+    void PlayOnce() override;
+    Vector2 PauseRange() const override { return inbetweenRepeatsDelayRange; }
 };
