@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_types.h"
 
@@ -12,4 +13,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
     RegisterUiTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
