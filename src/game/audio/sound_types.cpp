@@ -1,6 +1,7 @@
 #include "game/audio/sound_types.h"
 
 #include "engine/scene/type.h"
+#include "game/audio/footsteps.h"
 #include "game/audio/sound_emitters.h"
 #include "game/audio/sound_pools.h"
 #include "game/audio/sound_presets.h"
@@ -22,4 +23,7 @@ void RegisterAudioGameTypes(TypeRegistry& registry) {
     registry.Component<SoundRepeater>("SoundRepeater");
     registry.Component<SourceLooper>("SourceLooper");
     registry.Component<SourceLooper1>("SourceLooper1");
+    registry.Asset<StepSoundConfig>("StepSoundConfig");
+    registry.Component<SurfaceSoundContainer>("SurfaceSoundContainer");
+    registry.Component<StepSurfaceRaycaster>("StepSurfaceRaycaster");
 }

@@ -2,5 +2,6 @@
 
 class TypeRegistry;
 
-/// Adds the game's sound types: presets, the pooled sound player, its pools and the sound emitters.
+/// Adds the game's sound types: presets, the pooled sound player, its pools, the sound emitters and
+/// the footstep surfaces.
 void RegisterAudioGameTypes(TypeRegistry& registry);
