@@ -1,6 +1,7 @@
 #include "engine/runtime/engine_types.h"
 
 #include "engine/audio/audio_types.h"
+#include "engine/physics/navigation.h"
 #include "engine/scene/type.h"
 
 void RegisterEngineTypes(TypeRegistry& registry) {
@@ -8,4 +9,6 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         registry.Callable<SceneObject>("SceneObject", [](SceneObject& o) -> void* { return &o; });
     Type<SceneObject>(object).Operation("SetActive", &SceneObject::SetActive);
     RegisterAudioTypes(registry);
+    registry.Asset<NavigationSettings>("NavigationSettings");
+    registry.Component<NavigationAgent>("NavigationAgent");
 }
