@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
@@ -20,6 +21,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/user_interface.h"
 
 namespace {
 std::atomic<bool> quitSignalled = false;
@@ -82,6 +84,7 @@ void Engine::Frame(float realSeconds) {
     Time::AdvanceFrame(realSeconds);
     Input::BeginFrame();
     WebRequest::DeliverAnswers();
+    UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
@@ -89,9 +92,11 @@ void Engine::Frame(float realSeconds) {
     for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
     world.RunFrames();
     world.RunRoutines();
+    StepAnimation();
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
+    UserInterface::EndFrame();
 }
 
 int Engine::Run() {
