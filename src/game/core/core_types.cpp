@@ -8,6 +8,7 @@
 #include "game/core/scene_utilities.h"
 #include "game/core/toggleable.h"
 #include "game/core/transform_followers.h"
+#include "game/core/ui_helpers.h"
 #include "game/core/value_processor.h"
 
 void RegisterCoreTypes(TypeRegistry& registry) {
@@ -31,4 +32,8 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Component<ChangePositionOnStart>("ChangePositionOnStart");
     registry.Component<InstantiateFunction>("InstantiateFunction");
     registry.Component<NonStaticFunctions>("NonStaticFunctions");
+    registry.Component<GridLayoutCellXZExpander>("GridLayoutCellXZExpander");
+    registry.Component<GridLayoutExpanderLiveEditorUpdate>("GridLayoutExpanderLiveEditorUpdate");
+    registry.Component<MultipleClicksButton>("MultipleClicksButton");
+    registry.Component<ImagesProvider>("ImagesProvider");
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/interaction/cursor_switches.h"
 #include "game/interaction/input_modes.h"
+#include "game/interaction/mobile_input_mediator.h"
 
 void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<GameInputManager>("GameInputManager");
@@ -11,4 +12,6 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<CursorLocked>("CursorLocked");
     registry.Component<CursorVisible>("CursorVisible");
     registry.Component<CursorChanger>("CursorChanger");
+    registry.Component<MobileInputMediator>("MobileInputMediator");
+    registry.Component<OnTouchControlButton>("OnTouchControlButton");
 }

@@ -182,8 +182,8 @@ TEST(InputModes, AMouseOnlySwitchFollowsItsRequestsButLeavesTheCursorAloneInABui
 }
 
 TEST(InputModes, ALaterCopyOfAGameWideInstanceRemovesOnlyItselfAndTheFirstOutlivesTheScene) {
-    for (const char* type :
-         {"GameInputManager", "InputModesGlobalBehaviour", "CursorLocked", "CursorVisible"}) {
+    for (const char* type : {"GameInputManager", "InputModesGlobalBehaviour", "CursorLocked", "CursorVisible",
+                             "MobileInputMediator"}) {
         TestGame game(
             {{"build.yaml", "scenes: [scenes/a.yaml, scenes/b.yaml]\n"},
              {"scenes/a.yaml", fmt::format("- {{name: First, components: {{{}: {{}}}}}}\n", type)},
