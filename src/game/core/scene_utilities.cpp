@@ -4,6 +4,17 @@
 #include "engine/scene/world.h"
 #include "game/core/template_copy.h"
 
+void RayCastSettings::Describe(Type<RayCastSettings>& type) {
+    type.Field("originTransform", &RayCastSettings::originTransform)
+        .Field("distance", &RayCastSettings::distance, {.min = 0})
+        .Field("layerMask", &RayCastSettings::layerMask);
+}
+
+Ray RayCastSettings::GetRay() const {
+    if (!originTransform) return {};
+    return {originTransform->Position(), Maths::NormalizedOrZero(originTransform->Forward())};
+}
+
 void ChangePositionOnStart::Describe(Type<ChangePositionOnStart>& type) {
     type.Field("transformToMove", &ChangePositionOnStart::transformToMove)
         .Field("offsetPosition", &ChangePositionOnStart::offsetPosition)

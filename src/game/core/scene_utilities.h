@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,20 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/type.h"
+
+/// Where a ray starts and how far and through which layers its caster looks.
+struct RayCastSettings {
+    Ref<Transform> originTransform;
+    float distance = 0;
+    std::uint32_t layerMask = ~0u;  ///< One bit per layer.
+
+    static void Describe(Type<RayCastSettings>& type);
+
+    float GetDistance() const { return distance; }
+    std::uint32_t GetLayerMask() const { return layerMask; }
+    /// From the origin along its forward direction; without an origin, from the world's origin forward.
+    Ray GetRay() const;
+};
 
 /// Moves another transform to this component's place plus an offset before the first frame.
 class ChangePositionOnStart : public Component {

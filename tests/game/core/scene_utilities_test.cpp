@@ -88,3 +88,32 @@ NavigationSettings:
     TestGame withoutSettings;
     EXPECT_EQ(AgentTypeID::GetAgenTypeIDByName("Humanoid"), -1);
 }
+
+namespace {
+/// A caster that content gives its ray settings, as the crosshair is.
+class Caster : public Component {
+public:
+    RayCastSettings settings;
+    static void Describe(Type<Caster>& type) { type.Field("settings", &Caster::settings); }
+};
+}  // namespace
+
+TEST(RayCastSettings, TheRayStartsAtTheOriginAndRunsAlongItsForwardDirection) {
+    TestGame game({}, [](TypeRegistry& registry) { registry.Component<Caster>("Caster"); });
+    game.Build(R"(
+- name: Eye
+  position: [1, 2, 3]
+  rotation: [0, 90, 0]
+  scale: [3, 3, 3]
+  components:
+    Caster: {settings: {originTransform: Eye, distance: 4.5, layerMask: 6}}
+)");
+    const RayCastSettings& settings = Named("Eye")->GetComponent<Caster>()->settings;
+    const Ray ray = settings.GetRay();
+    EXPECT_EQ(ray.origin, Vector3(1, 2, 3));
+    EXPECT_NEAR(ray.direction.x, 1, 1e-5f);
+    EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
+    EXPECT_EQ(settings.GetDistance(), 4.5f);
+    EXPECT_EQ(settings.GetLayerMask(), 6u);
+    EXPECT_EQ(RayCastSettings{}.GetRay().direction, Maths::Forward);
+}

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/base/log.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/application.h"
@@ -220,4 +223,18 @@ TEST_F(InputModesTest, InterfacePartsForOneModeFollowTheModeWhileEnabled) {
     World::Current().Find("Mode parts")->GetComponent<ToggleIf_PcInput>()->SetEnabled(false);
     Tap(game, Key::Tab);
     EXPECT_TRUE(active("Look hint")) << "a disabled toggle no longer listens";
+}
+
+TEST(InputModes, TheShippedGameStartsByTouchWithAFreeCursorAndTabSwitchesToMouseLook) {
+    std::ifstream file(STILLWATER_ASSETS_DIR "/scenes/boot.yaml");
+    std::stringstream boot;
+    boot << file.rdbuf();
+    TestGame game({{"build.yaml", "scenes: [scenes/boot.yaml]\n"}, {"scenes/boot.yaml", boot.str()}});
+    game.Frames(1);
+    EXPECT_TRUE(GameInputManager::IsMobileInput());
+    EXPECT_EQ(Cursor(), Free);
+    Tap(game, Key::Tab);
+    EXPECT_EQ(Cursor(), Looking);
+    Tap(game, Key::Tab);
+    EXPECT_EQ(Cursor(), Free);
 }
