@@ -30,7 +30,7 @@ void InstantiateFunction::Describe(Type<InstantiateFunction>& type) {
     type.Operation("InstantiateObject", &InstantiateFunction::InstantiateObject);
 }
 
-void InstantiateFunction::InstantiateObject(Template<SceneObject> objectTemplate) {
+void InstantiateFunction::InstantiateObject(const Template<SceneObject>& objectTemplate) {
     CopyTemplate(objectTemplate,
                  {.position = GetTransform().Position(), .rotation = glm::identity<Quaternion>()});
 }

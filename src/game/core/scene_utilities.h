@@ -45,7 +45,7 @@ class InstantiateFunction : public Component {
 public:
     static void Describe(Type<InstantiateFunction>& type);
     /// The copy goes to the scene's top level, unrotated.
-    void InstantiateObject(Template<SceneObject> objectTemplate);
+    void InstantiateObject(const Template<SceneObject>& objectTemplate);
 };
 
 /// Delayed calls for code that has no component to run a routine on.
