@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/application.h"
@@ -89,7 +90,12 @@ void Engine::Frame(float realSeconds) {
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
     _fixedTime += Time::DeltaTime();
-    for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
+    PhysicsWorld& physics = PhysicsWorld::Current();
+    for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) {
+        world.RunFixedSteps();
+        physics.Step(Time::FixedDeltaTime());
+    }
+    physics.Interpolate(_fixedTime / Time::FixedDeltaTime());
     world.RunFrames();
     world.RunRoutines();
     StepAnimation();

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
-#include "engine/physics/navigation.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_types.h"
 
@@ -13,6 +13,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
     RegisterUiTypes(registry);
-    registry.Asset<NavigationSettings>("NavigationSettings");
-    registry.Component<NavigationAgent>("NavigationAgent");
+    RegisterPhysicsTypes(registry);
 }
