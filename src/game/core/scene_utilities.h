@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/base/maths.h"
 #include "engine/base/process_state.h"
 #include "engine/base/ref.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
@@ -17,12 +17,12 @@
 struct RayCastSettings {
     Ref<Transform> originTransform;
     float distance = 0;
-    std::uint32_t layerMask = ~0u;  ///< One bit per layer.
+    LayerMask layerMask;
 
     static void Describe(Type<RayCastSettings>& type);
 
     float GetDistance() const { return distance; }
-    std::uint32_t GetLayerMask() const { return layerMask; }
+    LayerMask GetLayerMask() const { return layerMask; }
     /// From the origin along its forward direction; without an origin, from the world's origin forward.
     Ray GetRay() const;
 };

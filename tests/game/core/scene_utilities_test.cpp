@@ -106,7 +106,7 @@ TEST(RayCastSettings, TheRayStartsAtTheOriginAndRunsAlongItsForwardDirection) {
   rotation: [0, 90, 0]
   scale: [3, 3, 3]
   components:
-    Caster: {settings: {originTransform: Eye, distance: 4.5, layerMask: 6}}
+    Caster: {settings: {originTransform: Eye, distance: 4.5, layerMask: [1, 2]}}
 )");
     const RayCastSettings& settings = Named("Eye")->GetComponent<Caster>()->settings;
     const Ray ray = settings.GetRay();
@@ -114,6 +114,6 @@ TEST(RayCastSettings, TheRayStartsAtTheOriginAndRunsAlongItsForwardDirection) {
     EXPECT_NEAR(ray.direction.x, 1, 1e-5f);
     EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
     EXPECT_EQ(settings.GetDistance(), 4.5f);
-    EXPECT_EQ(settings.GetLayerMask(), 6u);
+    EXPECT_EQ(settings.GetLayerMask(), LayerMask::Of({1, 2}));
     EXPECT_EQ(RayCastSettings{}.GetRay().direction, Maths::Forward);
 }
