@@ -2,13 +2,13 @@
 
 #include "engine/scene/type.h"
 #include "game/core/config_assets.h"
+#include "game/core/interface_widgets.h"
 #include "game/core/level_values.h"
 #include "game/core/pools.h"
 #include "game/core/probabilities.h"
 #include "game/core/scene_utilities.h"
 #include "game/core/toggleable.h"
 #include "game/core/transform_followers.h"
-#include "game/core/ui_helpers.h"
 #include "game/core/value_processor.h"
 
 void RegisterCoreTypes(TypeRegistry& registry) {

@@ -54,18 +54,18 @@ TEST(InstantiateFunction, AWiredCallCopiesATemplateAtItsPlaceUnrotatedAtTheTopLe
 
 TEST(NonStaticFunctions, CallsAfterGameSecondsAndCanBeStopped) {
     TestGame game;
-    game.Build("- {name: Helpers, components: {NonStaticFunctions: {}}}\n");
-    NonStaticFunctions* helpers = NonStaticFunctions::Instance();
-    ASSERT_NE(helpers, nullptr);
+    game.Build("- {name: Delayed calls, components: {NonStaticFunctions: {}}}\n");
+    NonStaticFunctions* delayed = NonStaticFunctions::Instance();
+    ASSERT_NE(delayed, nullptr);
     std::vector<std::string> calls;
-    helpers->DoAfterTime(0.5f, [&] { calls.push_back("late"); });
-    helpers->DoAfterTime(0.1f, {});
+    delayed->DoAfterTime(0.5f, [&] { calls.push_back("late"); });
+    delayed->DoAfterTime(0.1f, {});
     const RoutineHandle stopped =
-        helpers->DoAfterTimeWithCoroutine(0.2f, [&] { calls.push_back("stopped"); });
-    helpers->DoAfterTimeWithCoroutine(0.2f, [&] { calls.push_back("early"); });
+        delayed->DoAfterTimeWithCoroutine(0.2f, [&] { calls.push_back("stopped"); });
+    delayed->DoAfterTimeWithCoroutine(0.2f, [&] { calls.push_back("early"); });
     game.Frames(1, 0.1f);
-    helpers->DoStopCoroutine(stopped);
-    helpers->DoStopCoroutine({});
+    delayed->DoStopCoroutine(stopped);
+    delayed->DoStopCoroutine({});
     game.Frames(2, 0.1f);
     EXPECT_EQ(calls, std::vector<std::string>{"early"});
     game.Frames(3, 0.1f);

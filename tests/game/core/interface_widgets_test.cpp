@@ -1,4 +1,4 @@
-#include "game/core/ui_helpers.h"
+#include "game/core/interface_widgets.h"
 
 #include <gtest/gtest.h>
 
