@@ -11,7 +11,7 @@ from palette import (CORAL, CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_SHADE, DEEP_BL
                      DEEP_BLUE_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, LEAF, LEAF_DARK, LEAF_LIGHT, METAL,
                      METAL_DARK, NIGHT, OUTLINE, RARITIES, RED, SAND, SAND_DARK, TURQUOISE, TURQUOISE_DARK,
                      TURQUOISE_LIGHT, WHITE, WOOD, WOOD_DARK)
-from raster import (Arc, Circle, Edge, Ellipse, HalfPlane, Intersect, Move, Offset, Polygon, Ring, Rotate,
+from raster import (Arc, Circle, Edge, Ellipse, HalfPlane, Intersect, Offset, Polygon, Ring, Rotate,
                     RoundRect, Stroke, Subtract, Union, direction, polar, rgb, sqrt)
 from style import Icon, lower_lip, upper_shine
 
@@ -121,20 +121,25 @@ def bond(icon):
 # Actions
 
 
-def interact(icon):
-    """A hand, index finger up, tapping."""
-    for a in (-50, 0, 50):
-        icon.add(Stroke([polar(50, 28, 18, a), polar(50, 28, 27, a)], 6), TURQUOISE)
+def draw_hand(icon, skin, shade, cuff, lines):
+    """A hand, palm out, index finger up; its fingertip is at (50, 25)."""
     finger = Stroke([(50, 34), (50, 72)], 18)
     knuckles = [Stroke([(x, y0), (x, 78)], w) for x, y0, w in ((67, 62, 17), (82, 66, 16), (96, 72, 14))]
     thumb = Stroke([(36, 92), (26, 76)], 16)
     palm = RoundRect(38, 64, 104, 112, 20)
-    hand = Union(finger, palm, thumb, *knuckles)
-    icon.shaded(hand, CREAM, CREAM_SHADE, lip=6)
+    icon.shaded(Union(finger, palm, thumb, *knuckles), skin, shade, lip=6)
     for x, y0, y1 in ((59, 64, 78), (75, 68, 80), (89, 72, 82)):
-        icon.add(Stroke([(x, y0), (x, y1)], 3), OUTLINE, solid=False)
-    icon.add(Stroke([(40, 90), (34, 82)], 3), CREAM_SHADE, solid=False)
-    icon.rimmed(RoundRect(44, 106, 100, 122, 6), TURQUOISE)
+        icon.add(Stroke([(x, y0), (x, y1)], 3), lines, solid=False)
+    icon.add(Stroke([(40, 90), (34, 82)], 3), shade, solid=False)
+    icon.rimmed(RoundRect(44, 106, 100, 122, 6), cuff)
+
+
+def interact(icon):
+    """A hand tapping."""
+    for a in (-52, 0, 52):
+        icon.add(Stroke([polar(56, 44, 21, a), polar(56, 44, 28, a)], 6), TURQUOISE)
+    with icon.placed(0.86, 68, 70, outline=icon.outline):
+        draw_hand(icon, CREAM, CREAM_SHADE, TURQUOISE, OUTLINE)
 
 
 def jump(icon):
@@ -236,11 +241,10 @@ def reset(icon):
 
 
 def no_connection(icon):
-    slash = [(24, 22), (104, 110)]
-    gap = Stroke(slash, 28)
-    waves = Union(Circle(64, 100, 9), Arc(64, 100, 30, 11, -45, 45), Arc(64, 100, 54, 11, -44, 44))
-    icon.add(Subtract(waves, gap), METAL_DARK)
-    icon.shaded(Stroke(slash, 13), RED, CORAL_DARK, lip=3)
+    slash = [(22, 20), (106, 112)]
+    waves = Union(Circle(64, 104, 10), Arc(64, 104, 32, 12, -45, 45), Arc(64, 104, 58, 12, -45, 45))
+    icon.add(Subtract(waves, Stroke(slash, 22)), METAL_DARK)
+    icon.shaded(Stroke(slash, 12), RED, CORAL_DARK, lip=3)
 
 
 def language(icon):
@@ -353,11 +357,12 @@ def clover(icon):
     icon.add(Stroke([(cx, cy + 6), (70, 90), (84, 116)], 9), LEAF_DARK)
     leaf = Union(Circle(cx - 12, cy - 32, 14), Circle(cx + 12, cy - 32, 14),
                  Polygon([(cx - 25, cy - 27), (cx + 25, cy - 27), (cx, cy - 3)], round=3))
-    leaves = [Rotate(leaf, a, cx, cy) for a in (45, 135, 225, 315)]
-    icon.add(Union(*leaves), LEAF)
+    # Thin cuts between the leaves let the outline show each one.
+    cuts = [Stroke([polar(cx, cy, 6, a), polar(cx, cy, 60, a)], 3) for a in (0, 90, 180, 270)]
+    leaves = Subtract(Union(*[Rotate(leaf, a, cx, cy) for a in (45, 135, 225, 315)]), *cuts)
+    icon.add(leaves, LEAF)
     for a in (45, 135, 225, 315):
-        icon.add(Rotate(Circle(cx - 12, cy - 36, 4.5), a, cx, cy), LEAF_LIGHT, solid=False)
-        icon.add(Stroke([polar(cx, cy, 3, a), polar(cx, cy, 30, a)], 3.5), LEAF_DARK, solid=False)
+        icon.add(Stroke([polar(cx, cy, 8, a), polar(cx, cy, 28, a)], 3.5), LEAF_LIGHT, solid=False)
 
 
 def fish(icon):

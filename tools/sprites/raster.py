@@ -77,6 +77,10 @@ def polar(cx, cy, r, degrees):
 # Shapes
 
 
+def _enclosing(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
 class Shape:
     """A region of the plane: `d(x, y)` is the signed distance to its edge; `box` bounds it."""
 
@@ -245,7 +249,7 @@ class Union(Shape):
     def __init__(self, *shapes):
         self.shapes = [s for s in shapes if s is not None]
         boxes = [s.box for s in self.shapes]
-        self.box = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+        self.box = _enclosing(boxes)
 
     def d(self, x, y):
         return min(s.d(x, y) for s in self.shapes)
@@ -255,7 +259,8 @@ class Intersect(Shape):
     def __init__(self, *shapes):
         self.shapes = shapes
         boxes = [s.box for s in shapes]
-        self.box = (max(b[0] for b in boxes), max(b[1] for b in boxes), min(b[2] for b in boxes), min(b[3] for b in boxes))
+        self.box = (max(b[0] for b in boxes), max(b[1] for b in boxes),
+                    min(b[2] for b in boxes), min(b[3] for b in boxes))
 
     def d(self, x, y):
         return max(s.d(x, y) for s in self.shapes)
@@ -309,7 +314,7 @@ class Rotate(Shape):
         self.s, self.c = sin_cos(degrees)
         x0, y0, x1, y1 = shape.box
         corners = [self._forward(x, y) for x, y in ((x0, y0), (x1, y0), (x0, y1), (x1, y1))]
-        self.box = (min(p[0] for p in corners), min(p[1] for p in corners), max(p[0] for p in corners), max(p[1] for p in corners))
+        self.box = _enclosing([(x, y, x, y) for x, y in corners])
 
     def _forward(self, x, y):
         dx, dy = x - self.cx, y - self.cy
@@ -336,22 +341,11 @@ class Scale(Shape):
     def __init__(self, shape, factor, cx, cy):
         self.shape, self.f, self.cx, self.cy = shape, factor, cx, cy
         b = shape.box
-        self.box = (cx + (b[0] - cx) * factor, cy + (b[1] - cy) * factor, cx + (b[2] - cx) * factor, cy + (b[3] - cy) * factor)
+        self.box = (cx + (b[0] - cx) * factor, cy + (b[1] - cy) * factor,
+                    cx + (b[2] - cx) * factor, cy + (b[3] - cy) * factor)
 
     def d(self, x, y):
         return self.shape.d(self.cx + (x - self.cx) / self.f, self.cy + (y - self.cy) / self.f) * self.f
-
-
-class MirrorX(Shape):
-    """The shape reflected across the vertical line x = cx."""
-
-    def __init__(self, shape, cx):
-        self.shape, self.cx = shape, cx
-        b = shape.box
-        self.box = (2 * cx - b[2], b[1], 2 * cx - b[0], b[3])
-
-    def d(self, x, y):
-        return self.shape.d(2 * self.cx - x, y)
 
 
 # ----------------------------------------------------------------------------------------------------------
@@ -482,21 +476,11 @@ class Canvas:
                     for k in range(4):
                         p[k] *= keep
 
-    def draw_canvas(self, other, x, y):
-        """Places another canvas with its top-left corner at whole pixel (x, y)."""
-        for j in range(other.h):
-            if not 0 <= y + j < self.h:
-                continue
-            for i in range(other.w):
-                if not 0 <= x + i < self.w:
-                    continue
-                s = other.px[j * other.w + i]
-                if s[3] <= 0.0:
-                    continue
-                p = self.px[(y + j) * self.w + x + i]
-                keep = 1.0 - s[3]
-                for k in range(4):
-                    p[k] = s[k] + p[k] * keep
+    def fade(self, opacity):
+        """Makes the whole picture see-through by the same amount, overlaps included."""
+        for p in self.px:
+            for k in range(4):
+                p[k] *= opacity
 
     def rgba8(self):
         """Straight-alpha 8-bit pixels, row by row from the top. Fully transparent pixels take the colour

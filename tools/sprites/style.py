@@ -42,9 +42,9 @@ class Icon:
         return self.add(shape, paint, solid)
 
     @contextlib.contextmanager
-    def placed(self, factor, x, y):
+    def placed(self, factor, x, y, outline=None):
         """Parts added inside are drawn scaled about the grid's centre, then with their centre at (x, y),
-        over an outline of their own (a small icon set on a larger one)."""
+        over an outline of their own (a small icon set on a larger one), by default scaled too."""
         c = self.size * 0.5
         first_part, first_solid = len(self.parts), len(self.solids)
         self._place = lambda s: Move(Scale(s, factor, c, c), x - c, y - c)
@@ -54,7 +54,7 @@ class Icon:
             self._place = None
         group = self.solids[first_solid:]
         if group:
-            width = max(2.5, self.outline * factor)
+            width = outline if outline is not None else max(2.5, self.outline * factor)
             self.parts.insert(first_part, (Offset(Union(*group), width), self.outline_colour))
 
     def render(self):

@@ -10,8 +10,8 @@ import icons
 from palette import (CORAL, CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_SHADE, DEEP_BLUE, DEEP_BLUE_DARK, GOLD,
                      GOLD_LIGHT, LEAF, NIGHT, OUTLINE, SAND, TURQUOISE, TURQUOISE_DARK, TURQUOISE_LIGHT,
                      WHITE)
-from raster import (Canvas, Circle, Edge, Gradient, Intersect, Move, Polygon, Ring, RoundRect, Split, Stroke,
-                    Subtract, Union, polar, with_alpha)
+from raster import (Arc, Canvas, Circle, Edge, Gradient, Intersect, Polygon, Ring, RoundRect, Split, Stroke, Union,
+                    polar, with_alpha)
 from style import Icon, lower_lip, upper_shine
 
 SOFT_OUTLINE = with_alpha(OUTLINE, 0.9)
@@ -183,15 +183,17 @@ def stick_knob():
 
 
 def look_area():
-    """128 x 128: the hint on the look area, a fingertip with arrows to all four sides."""
-    icon = Icon(128, outline=4, outline_colour=with_alpha(OUTLINE, 0.45))
-    light = with_alpha(WHITE, 0.85)
-    icon.add(Circle(64, 64, 11), light)
-    icon.add(Ring(64, 64, 22, 4), with_alpha(WHITE, 0.6))
-    for a in (0, 90, 180, 270):
-        icon.add(Stroke([polar(64, 64, 34, a), polar(64, 64, 50, a)], 6), light)
-        icon.add(chevron(*polar(64, 64, 50, a), a, 20), light)
-    return icon.render()
+    """128 x 128: the hint on the look area, a see-through hand under an arrow to either side: drag."""
+    shade = with_alpha(OUTLINE, 0.55)
+    icon = Icon(128, outline=4, outline_colour=shade)
+    icon.add(Arc(64, 78, 50, 8, 298, 422), WHITE)
+    icon.add(icons.arrowhead(64, 78, 50, 298, 11, clockwise=False), WHITE)
+    icon.add(icons.arrowhead(64, 78, 50, 422, 11), WHITE)
+    with icon.placed(0.62, 68, 86):
+        icons.draw_hand(icon, WHITE, CREAM_SHADE, WHITE, shade)
+    canvas = icon.render()
+    canvas.fade(0.85)
+    return canvas
 
 
 def touch_button():
