@@ -14,8 +14,9 @@
 /// setups, with the cursor switches and the keys bound to the touch controls' names. The camera controller
 /// takes `cameraFields` (by default a first-person camera), the view setup controller `viewFields` (lines
 /// at its fields' indent).
-inline std::string PlayerScene(const std::string& cameraFields = "DefaultDistance: 0",
-                               const std::string& viewFields = "") {
+inline std::string PlayerScene(
+    const std::string& cameraFields = "DefaultDistance: 0",
+    const std::string& viewFields = "      defaultSetup: {allowPlayerMovement: true}") {
     std::string scene = R"(
 - name: Cursor
   components: {CursorLocked: {}, CursorVisible: {}}
@@ -77,14 +78,14 @@ inline std::string PlayerScene(const std::string& cameraFields = "DefaultDistanc
       playerCharacterController: Player
       interactionSwitch: Interactions
       cameraController: Camera rig
-      defaultSetup: {allowPlayerMovement: true, viewSetupEditorData: {name: Walking}}%views%
+%views%
 )";
     auto put = [&scene](const std::string& mark, const std::string& fields) {
         scene.replace(scene.find(mark), mark.size(), fields.empty() ? "" : ", " + fields);
     };
     put("%camera%", cameraFields);
     const std::string views = "%views%";
-    scene.replace(scene.find(views), views.size(), viewFields.empty() ? "" : "\n" + viewFields);
+    scene.replace(scene.find(views), views.size(), viewFields);
     return scene;
 }
 
