@@ -8,24 +8,18 @@
 Static<PlayerData::Published> PlayerData::_published;
 
 void PlayerData::Describe(Type<PlayerData>& type) {
-    type.Field("playerTransform", &PlayerData::playerTransform)
-        .Field("playerCollider", &PlayerData::playerCollider)
-        .Field("playerCamera", &PlayerData::playerCamera)
-        .Field("movementInput", &PlayerData::movementInput)
-        .Field("cameraInput", &PlayerData::cameraInput)
-        .Field("cameraController", &PlayerData::cameraController)
-        .Field("itemsHandObject", &PlayerData::itemsHandObject);
+    using R = PlayerReferences;
+    type.Field("playerTransform", &R::playerTransform)
+        .Field("playerCollider", &R::playerCollider)
+        .Field("playerCamera", &R::playerCamera)
+        .Field("movementInput", &R::movementInput)
+        .Field("cameraInput", &R::cameraInput)
+        .Field("cameraController", &R::cameraController)
+        .Field("itemsHandObject", &R::itemsHandObject);
 }
 
 void PlayerData::OnCreate() {
     // No test for another one: the one created last is published.
-    Published& published = *_published;
-    published.instance = this;
-    published.playerTransform = playerTransform;
-    published.playerCollider = playerCollider;
-    published.playerCamera = playerCamera;
-    published.movementInput = movementInput;
-    published.cameraInput = cameraInput;
-    published.cameraController = cameraController;
-    published.itemsHandObject = itemsHandObject;
+    _published->instance = this;
+    _published->parts = *this;
 }

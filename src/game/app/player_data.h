@@ -12,10 +12,8 @@ class PlayerMovementInput;
 class PlayerCameraInput;
 class PlayerCameraController;
 
-/// Publishes the player's main parts, on creation, for any component to reach without wiring. The last
-/// one created is the one published; after its scene goes, its parts read as absent.
-class PlayerData : public Component {
-public:
+/// The player's main parts, as the scene names them.
+struct PlayerReferences {
     Ref<Transform> playerTransform;
     Ref<::PlayerCollider> playerCollider;
     Ref<Camera> playerCamera;
@@ -23,31 +21,31 @@ public:
     Ref<PlayerCameraInput> cameraInput;
     Ref<PlayerCameraController> cameraController;
     Ref<SceneObject> itemsHandObject;
+};
 
+/// Publishes the player's main parts, on creation, for any component to reach without wiring. The last
+/// one created is the one published; after its scene goes, its parts read as absent.
+class PlayerData : public Component, public PlayerReferences {
+public:
     static void Describe(Type<PlayerData>& type);
 
     static PlayerData* Instance() { return _published->instance.Get(); }
-    static Transform* PlayerTransform() { return _published->playerTransform.Get(); }
-    static ::PlayerCollider* PlayerCollider() { return _published->playerCollider.Get(); }
-    static Camera* PlayerCamera() { return _published->playerCamera.Get(); }
-    static PlayerMovementInput* MovementInput() { return _published->movementInput.Get(); }
-    static PlayerCameraInput* CameraInput() { return _published->cameraInput.Get(); }
-    static PlayerCameraController* CameraController() { return _published->cameraController.Get(); }
-    static SceneObject* ItemsHandObject() { return _published->itemsHandObject.Get(); }
+    static Transform* PlayerTransform() { return Parts().playerTransform.Get(); }
+    static ::PlayerCollider* PlayerCollider() { return Parts().playerCollider.Get(); }
+    static Camera* PlayerCamera() { return Parts().playerCamera.Get(); }
+    static PlayerMovementInput* MovementInput() { return Parts().movementInput.Get(); }
+    static PlayerCameraInput* CameraInput() { return Parts().cameraInput.Get(); }
+    static PlayerCameraController* CameraController() { return Parts().cameraController.Get(); }
+    static SceneObject* ItemsHandObject() { return Parts().itemsHandObject.Get(); }
 
 private:
     struct Published {
         Ref<PlayerData> instance;
-        Ref<Transform> playerTransform;
-        Ref<::PlayerCollider> playerCollider;
-        Ref<Camera> playerCamera;
-        Ref<PlayerMovementInput> movementInput;
-        Ref<PlayerCameraInput> cameraInput;
-        Ref<PlayerCameraController> cameraController;
-        Ref<SceneObject> itemsHandObject;
+        PlayerReferences parts;
     };
 
     void OnCreate() override;
+    static const PlayerReferences& Parts() { return _published->parts; }
 
     static Static<Published> _published;
 };

@@ -6,34 +6,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/app/player_scene.h"
 #include "game/app/view_setup.h"
 #include "support/test_game.h"
 
 namespace {
-const char* Scene = R"(
-- name: Floor
-  position: [0, -0.5, 0]
-  components:
-    BoxCollider: {size: [100, 1, 100]}
-- name: Player
-  components:
-    CapsuleCollider: {radius: 0.5, height: 2, center: [0, 1, 0]}
-    CharacterMotor: {}
-    PlayerCharacterController: {Motor: Player, CameraFollowPoint: Player/Head}
-  children:
-    - {name: Head, position: [0, 1.6, 0]}
-- name: Camera rig
-  components:
-    PlayerCameraController: {%s}
-    PlayerCameraInitializer: {character: Player, characterCamera: Camera rig}
-)";
-
-std::string SceneWith(const std::string& cameraFields, const std::string& more = "") {
-    std::string scene = Scene;
-    scene.replace(scene.find("%s"), 2, cameraFields);
-    return scene + more;
-}
-
 class PlayerCameraControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<TestGame> game;
@@ -42,7 +19,7 @@ protected:
     PlayerCameraController& Build(const std::string& cameraFields, const std::string& more = "") {
         game.reset();
         game = std::make_unique<TestGame>();
-        game->Build(SceneWith(cameraFields, more));
+        game->Build(CharacterScene(cameraFields) + more);
         game->Frames(1);
         return *World::Current().Find("Camera rig")->GetComponent<PlayerCameraController>();
     }

@@ -41,12 +41,13 @@ protected:
 TEST_F(PlayerInputTest, TheRegistryPublishesThePlayersPartsAndTheLaterOneWins) {
     const PlayerParts player = Build();
     SceneObject& first = *World::Current().Find("Player");
-    EXPECT_EQ(PlayerData::Instance(), first.GetComponent<PlayerData>());
     EXPECT_EQ(PlayerData::PlayerTransform(), &first.GetTransform());
     EXPECT_EQ(PlayerData::PlayerCollider(), first.GetComponent<PlayerCollider>());
     EXPECT_EQ(PlayerData::PlayerCamera(), World::Current().Find("Camera rig")->GetComponent<Camera>());
-    EXPECT_EQ(PlayerData::MovementInput(), first.GetComponent<PlayerMovementInput>());
-    EXPECT_EQ(PlayerData::CameraInput(), first.GetComponent<PlayerCameraInput>());
+    SceneObject& input = *World::Current().Find("Player input");
+    EXPECT_EQ(PlayerData::Instance(), input.GetComponent<PlayerData>());
+    EXPECT_EQ(PlayerData::MovementInput(), input.GetComponent<PlayerMovementInput>());
+    EXPECT_EQ(PlayerData::CameraInput(), input.GetComponent<PlayerCameraInput>());
     EXPECT_EQ(PlayerData::CameraController(), &player.camera);
     EXPECT_EQ(PlayerData::ItemsHandObject(), World::Current().Find("Camera rig/Hand"));
 

@@ -10,25 +10,10 @@
 #include "game/app/player_character_controller.h"
 #include "support/test_game.h"
 
-/// A player on a wide floor as a game scene holds one: character, camera rig, inputs, registry and view
-/// setups, with the cursor switches and the keys bound to the touch controls' names. The camera controller
-/// takes `cameraFields` (by default a first-person camera), the view setup controller `viewFields` (lines
-/// at its fields' indent).
-inline std::string PlayerScene(
-    const std::string& cameraFields = "DefaultDistance: 0",
-    const std::string& viewFields = "      defaultSetup: {allowPlayerMovement: true}") {
-    std::string scene = R"(
-- name: Cursor
-  components: {CursorLocked: {}, CursorVisible: {}}
-- name: Controls
-  components:
-    TouchBindings:
-      buttons: [{name: Jump, keys: [Space]}]
-      axes:
-        - {name: Horizontal, positive: [D], negative: [A]}
-        - {name: Vertical, positive: [W], negative: [S]}
-        - {name: Mouse X, positive: [L], inputAxis: Mouse X}
-        - {name: Mouse Y, inputAxis: Mouse Y}
+/// A player on a wide floor with a camera rig that hangs on its head, with no input. The camera
+/// controller takes `cameraFields`.
+inline std::string CharacterScene(const std::string& cameraFields) {
+    return R"(
 - name: Floor
   position: [0, -0.5, 0]
   components:
@@ -44,16 +29,6 @@ inline std::string PlayerScene(
       CameraFollowPoint: Player/Head
       DefaultCapsuleHeight: 2
       CrouchedCapsuleHeight: 1
-    PlayerMovementInput: {character: Player, characterCamera: Camera rig}
-    PlayerCameraInput: {character: Player, characterCamera: Camera rig}
-    PlayerData:
-      playerTransform: Player
-      playerCollider: Player
-      playerCamera: Camera rig
-      movementInput: Player
-      cameraInput: Player
-      cameraController: Camera rig
-      itemsHandObject: Camera rig/Hand
   children:
     - name: Mesh
     - name: Head
@@ -64,29 +39,56 @@ inline std::string PlayerScene(
 - name: Camera rig
   components:
     Camera: {}
-    PlayerCameraController: {Camera: Camera rig%camera%}
+    PlayerCameraController: {Camera: Camera rig, )" +
+           cameraFields + R"(}
     PlayerCameraInitializer: {character: Player, characterCamera: Camera rig}
   children:
     - name: Hand
+)";
+}
+
+/// The same player as a game scene holds one: with its inputs, its registry and view setups, the cursor
+/// switches and the keys bound to the touch controls' names. The view setup controller takes
+/// `viewFields`, lines at its fields' indent.
+inline std::string PlayerScene(
+    const std::string& cameraFields = "DefaultDistance: 0",
+    const std::string& viewFields = "      defaultSetup: {allowPlayerMovement: true}") {
+    return CharacterScene(cameraFields) + R"(
+- name: Cursor
+  components: {CursorLocked: {}, CursorVisible: {}}
+- name: Controls
+  components:
+    TouchBindings:
+      buttons: [{name: Jump, keys: [Space]}]
+      axes:
+        - {name: Horizontal, positive: [D], negative: [A]}
+        - {name: Vertical, positive: [W], negative: [S]}
+        - {name: Mouse X, positive: [L], inputAxis: Mouse X}
+        - {name: Mouse Y, inputAxis: Mouse Y}
+- name: Player input
+  components:
+    PlayerMovementInput: {character: Player, characterCamera: Camera rig}
+    PlayerCameraInput: {character: Player, characterCamera: Camera rig}
+    PlayerData:
+      playerTransform: Player
+      playerCollider: Player
+      playerCamera: Camera rig
+      movementInput: Player input
+      cameraInput: Player input
+      cameraController: Camera rig
+      itemsHandObject: Camera rig/Hand
 - name: Interactions
   components:
     AToggleableEnabled: {}
 - name: Views
   components:
     ViewSetupController:
-      playerMovementController: Player
+      playerMovementController: Player input
       playerCharacterController: Player
       interactionSwitch: Interactions
       cameraController: Camera rig
-%views%
-)";
-    auto put = [&scene](const std::string& mark, const std::string& fields) {
-        scene.replace(scene.find(mark), mark.size(), fields.empty() ? "" : ", " + fields);
-    };
-    put("%camera%", cameraFields);
-    const std::string views = "%views%";
-    scene.replace(scene.find(views), views.size(), viewFields);
-    return scene;
+)" + viewFields +
+           "\n";
 }
 
 /// The parts of the scene above that tests steer and watch.
