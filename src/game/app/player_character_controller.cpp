@@ -49,7 +49,7 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     const Vector3 b = Maths::NormalizedOrZero(to);
     if (a == Vector3(0) || b == Vector3(0)) return glm::identity<Quaternion>();
     const float cosine = glm::dot(a, b);
-    if (cosine > 1 - 1e-6f) return glm::identity<Quaternion>();
+    // Tiny turns count too: a smoothed turn of a fraction of a degree a step still gets there.
     if (cosine < -1 + 1e-6f) return glm::angleAxis(glm::pi<float>(), AnyPerpendicular(a));
     const Vector3 axis = glm::cross(a, b);
     const float s = std::sqrt((1 + cosine) * 2);

@@ -128,3 +128,39 @@ TEST_F(PlayerCameraControllerTest, ALockedCameraIgnoresInputButFollowsItsParent)
     EXPECT_LT(Maths::Angle(view.Rotation(), Maths::Euler({10, 90, 0})), 0.01f)
         << "free again, it looks the way the setup aimed it";
 }
+
+TEST_F(PlayerCameraControllerTest,
+       KeepsItsDirectionAcrossAChangeOfParentWhenTheSetupSaysSoElseTakesTheParents) {
+    for (bool keep : {true, false}) {
+        auto& camera =
+            Build("DefaultDistance: 0", "- {name: Balcony, position: [3, 4, 0], rotation: [0, 180, 0]}\n");
+        const Vector3 looking = glm::normalize(Vector3(1, -0.3f, 0));
+        camera.LookInDirection(looking);
+        ViewSetup setup;
+        setup.changeParent = true;
+        setup.parent = &World::Current().Find("Balcony")->GetTransform();
+        setup.changeRotation = true;
+        setup.keepCameraDirectionAfterTransition = keep;
+        camera.ApplyViewSetupData(setup);
+        Steer(camera, 1);
+        EXPECT_NEAR(glm::length(camera.GetTransform().Position() - Vector3(3, 4, 0)), 0, 1e-3f) << keep;
+        const Vector3 expected = keep ? looking : -Maths::Forward;
+        EXPECT_NEAR(glm::length(Forward(camera) - expected), 0, 1e-3f) << keep;
+    }
+}
+
+TEST_F(PlayerCameraControllerTest, AViewThatLooksAtAnObjectAimsFromItsNewParent) {
+    auto& camera = Build("DefaultDistance: 0", R"(
+- {name: Balcony, position: [3, 4, 0]}
+- {name: Boat, position: [3, 2, 10]}
+)");
+    ViewSetup setup;
+    setup.changeParent = true;
+    setup.parent = &World::Current().Find("Balcony")->GetTransform();
+    setup.changeRotation = true;
+    setup.useLookAtObject = true;
+    setup.lookAtObject = &World::Current().Find("Boat")->GetTransform();
+    camera.ApplyViewSetupData(setup);
+    Steer(camera, 1);
+    EXPECT_NEAR(glm::length(Forward(camera) - glm::normalize(Vector3(0, -2, 10))), 0, 1e-3f);
+}

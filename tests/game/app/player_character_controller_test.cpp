@@ -201,3 +201,19 @@ TEST_F(PlayerCharacterControllerTest, WalksThroughItsIgnoredCollidersOnly) {
         EXPECT_EQ(MotorOf(character).Position().z > 4, passes) << ignored;
     }
 }
+
+TEST_F(PlayerCharacterControllerTest, LeansWithTheGroundSlopeWhenAskedAndStaysUprightOtherwise) {
+    const std::string slope = R"(
+- name: Slope
+  rotation: [20, 0, 0]
+  components:
+    BoxCollider: {size: [20, 0.4, 20]}
+)";
+    for (auto [method, lean] : {std::pair{"TowardsGroundSlopeAndGravity", 20.f}, {"None", 0.f}}) {
+        auto& character = Build(slope + Player({0, 1, 0}, fmt::format("BonusOrientationMethod: {}", method)));
+        game->Frames(90);
+        const CharacterMotor& motor = MotorOf(character);
+        EXPECT_TRUE(motor.IsGrounded()) << method;
+        EXPECT_NEAR(glm::degrees(std::acos(std::clamp(motor.Up().y, -1.f, 1.f))), lean, 0.5f) << method;
+    }
+}

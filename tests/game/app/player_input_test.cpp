@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
@@ -18,6 +19,18 @@ namespace {
 /// Asks switches as a test's own client.
 class Client : public Component {};
 
+/// Turns a kinematic body about y in the physics step.
+class Turner : public Component {
+public:
+    float degreesPerSecond = 0;
+
+    static void Describe(Type<Turner>& type) { type.Field("degreesPerSecond", &Turner::degreesPerSecond); }
+    void OnFixedStep() override {
+        auto* body = Object().GetComponent<Rigidbody>();
+        body->TurnTo(Maths::Euler({0, degreesPerSecond * Time::FixedDeltaTime(), 0}) * body->Rotation());
+    }
+};
+
 class PlayerInputTest : public ::testing::Test {
 protected:
     std::unique_ptr<TestGame> game;
@@ -25,7 +38,8 @@ protected:
 
     PlayerParts Build(const std::string& cameraFields = "DefaultDistance: 0", const std::string& more = "") {
         game.reset();
-        game = std::make_unique<TestGame>();
+        game = std::make_unique<TestGame>(
+            TestGame::Files{}, [](TypeRegistry& registry) { registry.Component<Turner>("Turner"); });
         game->Build(PlayerScene(cameraFields) + more);
         client = &World::Current().CreateObject("Test client").AddComponent<Client>();
         game->Frames(2);
@@ -163,6 +177,29 @@ TEST_F(PlayerInputTest, AFreeCursorStopsMouseLookButNotZoomNorTouchLook) {
         EXPECT_NEAR(player.camera.TargetDistance(), 1, 1e-4f) << editor;
         Release(Key::L);
         game->Frames(1);
+    }
+}
+
+TEST_F(PlayerInputTest, TheCameraTurnsWithATurningPlatformOnlyWhenAskedTo) {
+    const std::string platform = R"(
+- name: Platform
+  position: [0, 0.25, 0]
+  components:
+    BoxCollider: {size: [6, 0.5, 6]}
+    Rigidbody: {isKinematic: true}
+    Turner: {degreesPerSecond: 90}
+)";
+    for (bool follow : {true, false}) {
+        const PlayerParts player =
+            Build(fmt::format("DefaultDistance: 0, RotateWithPhysicsMover: {}", follow), platform);
+        World::Current().Find("Player")->GetTransform().SetPosition({0, 0.5f, 1});
+        game->Frames(60);  // a second: a quarter turn to the right
+        ASSERT_TRUE(player.motor.IsGrounded());
+        const Vector3 heading = player.camera.PlanarDirection();
+        if (follow)
+            EXPECT_NEAR(heading.x, 1, 0.05f) << "turned with the platform";
+        else
+            EXPECT_NEAR(heading.z, 1, 1e-4f) << "kept its heading";
     }
 }
 
