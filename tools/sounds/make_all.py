@@ -62,7 +62,7 @@ def measure(path, looped):
     if not x:
         return {}, problems + ["is empty"]
     seconds = len(x) / rate
-    figures = {"seconds": seconds, "peak": max(synth.peak(c) for c in channels), "rms": synth.rms(x), "loud": synth.loudness(x)}
+    figures = {"seconds": seconds, "peak": max(synth.peak(c) for c in channels), "rms": synth.rms(synth.heard(x)), "loud": synth.loudness(x)}
     if figures["peak"] >= PEAK_LIMIT:
         problems.append("reaches full scale (peak %.1f dBFS)" % to_db(figures["peak"]))
     for c in channels:
@@ -103,7 +103,7 @@ def report(folder, names):
         figures, wrong = measure(path, name.endswith("_loop.wav"))
         if figures:
             seam = "  seam %.2f" % figures["seam"] if "seam" in figures else ""
-            print("%-34s %6.2f s %7.1f KB  peak %6.1f  loudest %6.1f  rms %6.1f dBFS%s" % (
+            print("%-34s %6.2f s %7.1f KB  peak %6.1f  loudest %6.1f  heard %6.1f dBFS%s" % (
                 name, figures["seconds"], size / 1024.0, to_db(figures["peak"]), to_db(figures["loud"]),
                 to_db(figures["rms"]), seam))
         problems += ["%s %s" % (name, w) for w in wrong]

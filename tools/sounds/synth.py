@@ -453,8 +453,14 @@ def rms(x):
     return math.sqrt(sum(v * v for v in x) / len(x)) if x else 0.0
 
 
+def heard(x):
+    """`x` roughly as the ear weighs it: the deep bass and the highest treble count for less."""
+    return lowpass(highpass(x, 160.0), 9000.0)
+
+
 def loudness(x, window=0.05):
-    """How loud a one-shot sounds, roughly: the level of its loudest 50 ms."""
+    """How loud a one-shot sounds, roughly: the level of its loudest 50 ms, as heard."""
+    x = heard(x)
     w = n_of(window)
     if len(x) <= w:
         return rms(x)
@@ -486,10 +492,11 @@ def finish_one_shot(x, level_db):
 
 
 def finish_loop(x, level_db):
-    """A loop as it is shipped: zero mean and an overall level of `level_db`; its ends already meet."""
+    """A loop as it is shipped: zero mean and an overall level, as heard, of `level_db`; its ends already
+    meet."""
     mean = sum(x) / len(x)
     x = [v - mean for v in x]
-    return level_to(x, rms(x), level_db)
+    return level_to(x, rms(circular(heard, x)), level_db)
 
 
 # ----------------------------------------------------------------------------------------------------------
@@ -520,7 +527,7 @@ def read_wav(path):
 def render(out_dir, folder, sounds):
     """Makes, finishes and writes a folder's sounds. `sounds` holds (name, make, level in dBFS), where
     make(rng) returns the raw samples; a name ending in "_loop" is finished as a loop, its level the
-    level of the whole, and a one-shot's level is that of its loudest moment. Each sound draws
+    level of the whole, and a one-shot's level is that of its loudest moment (both as heard). Each sound draws
     its randomness from its own generator, seeded by its path, so that changing one leaves the others
     as they were. Returns {path under out_dir: {"loop": bool}}."""
     info = {}
