@@ -21,8 +21,8 @@ def reel_spin(rng, seconds, rate_start, rate_end, amp=1.0):
 def cast(rng):
     """The rod's swish, then the line running off the reel."""
     seconds = 1.3
-    out = voices.swish(rng, 0.42, [(0.0, 500.0), (0.13, 2800.0), (0.42, 800.0)],
-                       [(0.0, 0.0), (0.1, 0.9), (0.16, 1.0), (0.42, 0.0)], q=1.4)
+    out = voices.swish(rng, 0.32, [(0.0, 600.0), (0.1, 3000.0), (0.32, 900.0)],
+                       [(0.0, 0.0), (0.07, 0.9), (0.11, 1.0), (0.32, 0.0)], q=2.0)
     hiss = voices.swish(rng, 1.0, [(0.0, 6000.0), (1.0, 4200.0)], [(0.0, 0.0), (0.08, 0.12), (1.0, 0.0)], q=0.8)
     synth.add(out, hiss, 0.12)
     synth.add(out, reel_spin(rng, 1.0, 45.0, 12.0, 0.18), 0.13)
@@ -75,34 +75,30 @@ def catch_splash(rng):
     return out
 
 
-def sting(notes, finale, shimmer, seconds, rng):
-    """A rising run on the marimba, doubled by a glockenspiel on its last notes, ringing into a chord."""
+def sting(rng, run, step, chord, top, held, shimmer, seconds):
+    """A quick run up on the marimba into a held chord: a soft horn section with the marimba and a
+    glockenspiel on top, and for a rare fish a sparkle of high notes ringing over it."""
     out = synth.zeros(seconds)
-    for k, (t, name) in enumerate(notes):
-        f = synth.note(name)
-        synth.add(out, voices.marimba(f, 1.2, 0.8 + 0.2 * k / len(notes)), t)
-        if k >= len(notes) - 2:
-            synth.add(out, voices.glock(f * 2.0, 1.4, 0.35), t)
-    t0, names = finale
-    for name in names:
-        synth.add(out, voices.marimba(synth.note(name), seconds - t0, 0.7), t0)
-    synth.add(out, voices.glock(synth.note(names[-1]) * 2.0, seconds - t0, 0.45), t0)
+    for k, name in enumerate(run):
+        synth.add(out, voices.marimba(synth.note(name), 1.0, 0.75 + 0.25 * k / len(run)), k * step)
+    t0 = len(run) * step
+    for name in chord:
+        synth.add(out, voices.horn(synth.note(name), seconds - t0, held, 0.8), t0, 0.55)
+    synth.add(out, voices.marimba(synth.note(top), seconds - t0, 1.0), t0)
+    synth.add(out, voices.glock(synth.note(top) * 2.0, seconds - t0, 0.5), t0)
     for k in range(shimmer):
-        t = t0 + 0.06 + k * 0.085
-        name = rng.choice(["D7", "E7", "F#7", "A7", "B7"][: 3 + k % 3])
-        synth.add(out, voices.glock(synth.note(name), 0.8, 0.22 * (1.0 - k / shimmer)), t)
+        name = rng.choice(["D7", "E7", "F#7", "A7", "B7"])
+        synth.add(out, voices.glock(synth.note(name), 0.8, 0.25 * (1.0 - k / shimmer)), t0 + 0.12 + k * 0.09)
     out = out[: synth.n_of(seconds)]
     return synth.room(out + synth.zeros(0.4), size=0.7, damp=0.5, wet=0.3)
 
 
 def catch_sting(rng):
-    return sting([(0.0, "D5"), (0.09, "F#5"), (0.18, "A5"), (0.27, "D6")],
-                 (0.27, ["F#5", "A5", "D6"]), 0, 1.5, rng)
+    return sting(rng, ["D5", "F#5", "A5"], 0.09, ["D4", "F#4", "A4", "D5"], "D6", 0.55, 0, 1.4)
 
 
 def catch_sting_rare(rng):
-    return sting([(0.0, "A5"), (0.07, "B5"), (0.14, "D6"), (0.21, "E6"), (0.28, "F#6"), (0.35, "A6")],
-                 (0.42, ["A5", "D6", "F#6", "A6"]), 9, 2.3, rng)
+    return sting(rng, ["A5", "B5", "D6", "E6", "F#6"], 0.07, ["D4", "A4", "D5", "F#5", "B5"], "A6", 1.0, 10, 2.3)
 
 
 def line_snap(rng):

@@ -62,7 +62,8 @@ def measure(path, looped):
     if not x:
         return {}, problems + ["is empty"]
     seconds = len(x) / rate
-    figures = {"seconds": seconds, "peak": max(synth.peak(c) for c in channels), "rms": synth.rms(synth.heard(x)), "loud": synth.loudness(x)}
+    figures = {"seconds": seconds, "peak": max(synth.peak(c) for c in channels),
+               "rms": synth.rms(synth.heard(x)), "loud": synth.loudness(x)}
     if figures["peak"] >= PEAK_LIMIT:
         problems.append("reaches full scale (peak %.1f dBFS)" % to_db(figures["peak"]))
     for c in channels:

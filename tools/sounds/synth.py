@@ -95,19 +95,6 @@ def decay(seconds, tau, attack=0.001):
     return out
 
 
-def smooth_hump(seconds, peak_at=0.5):
-    """A soft bump from 0 to 1 and back to 0 (raised-cosine halves), peaking at `peak_at` of the length."""
-    n = n_of(seconds)
-    p = max(1, int(n * peak_at))
-    out = [0.0] * n
-    for i in range(n):
-        if i < p:
-            out[i] = 0.5 - 0.5 * math.cos(math.pi * i / p)
-        else:
-            out[i] = 0.5 + 0.5 * math.cos(math.pi * (i - p) / max(1, n - p))
-    return out
-
-
 def periodic_wander(rng, seconds, cycles=(1, 2, 3, 5), depth=1.0):
     """A slow, random-looking wobble in about [-depth, depth] made of whole cycles over `seconds`, so it
     meets itself when the sound loops."""

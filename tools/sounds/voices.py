@@ -225,3 +225,28 @@ def soft_pluck(rng, freq, seconds, velocity=1.0, brightness=0.35):
     s = synth.pluck(freq, seconds, rng, brightness, sustain=0.9975 - 0.0009 * (freq / 440.0))
     s = synth.lowpass(s, 2400.0)
     return [velocity * v for v in synth.multiply(s, synth.decay(seconds, seconds * 0.45, 0.003))]
+
+
+_SAWS = {}
+
+
+def horn(freq, seconds, held, velocity=1.0):
+    """A soft brass-like voice for the stings' final chords: a band-limited saw whose filter opens with
+    the attack (the blat of a horn) and settles, with a little vibrato coming in; two copies a few cents
+    apart make it a small section rather than one player. `held` is when the release begins."""
+    count = max(1, min(16, int(9000.0 / freq)))
+    if count not in _SAWS:
+        _SAWS[count] = synth.Wavetable([1.0 / k for k in range(1, count + 1)])
+    saw = _SAWS[count]
+    n = synth.n_of(seconds)
+    wobble = [1.0 + 0.004 * min(1.0, i / (0.3 * RATE)) * math.sin(TWO_PI * 5.5 * i / RATE) for i in range(n)]
+    out = [0.0] * n
+    for detune, phase in ((0.998, 0.0), (1.002, 0.37)):
+        voice = saw.play([freq * detune * w for w in wobble], seconds, phase)
+        for i in range(n):
+            out[i] += voice[i]
+    cutoff = synth.curve([(0.0, 400.0), (0.05, 1200.0 + 1800.0 * velocity), (0.25, 1600.0), (held, 1300.0),
+                          (seconds, 500.0)], seconds, exponential=True)
+    out = synth.svf(out, cutoff, 0.9, "low")
+    level = synth.curve([(0.0, 0.0), (0.03, 1.0), (0.12, 0.8), (held, 0.75), (seconds, 0.0)], seconds)
+    return [velocity * 0.5 * v for v in synth.multiply(out, level)]
