@@ -1,8 +1,8 @@
 """The island's tune: twelve bars in D major at 84 beats a minute (about 34 s), that loop.
 
 A marimba carries a pentatonic melody (D E F# A B) over a soft plucked arpeggio, a round bass on the
-first and third beats and a slow, detuned pad; a very quiet shaker keeps the eighths moving, and a
-small room softens it all. Notes that ring past the last bar, and the room's tail, carry over to the
+first and third beats and a slow, detuned pad; in the last phrase a glockenspiel doubles the melody
+softly, a very quiet shaker keeps the eighths moving, and a small room softens it all. Notes that ring past the last bar, and the room's tail, carry over to the
 start, so the loop has no seam.
 """
 
@@ -47,6 +47,7 @@ MELODY = [
 ]
 ARPEGGIO = [0, 1, 2, 3, 2, 1, 2, 3]
 ARPEGGIO_LIFT = [0, 2, 3, 2, 1, 2, 3, 2]  # the last four bars climb a little more
+LIFT = (8, 9, 10)  # bars where a glockenspiel doubles the melody an octave up
 ACCENTS = [1.0, 0.55, 0.75, 0.5, 0.85, 0.55, 0.7, 0.5]
 LENGTH = len(CHORDS) * BAR
 
@@ -76,6 +77,8 @@ def melody(rng, loop):
             velocity = rng.uniform(0.8, 0.95) * (1.05 if start % 4 == 0 else 1.0)
             ring = max(1.2, length * BEAT / 2 + 0.8)
             synth.add_wrapped(loop, voices.marimba(synth.note(name), ring, velocity), t)
+            if bar in LIFT:
+                synth.add_wrapped(loop, voices.glock(synth.note(name) * 2.0, 1.2, 0.1 * velocity), t)
 
 
 def arpeggio(rng, loop):
