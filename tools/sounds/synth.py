@@ -80,7 +80,8 @@ def curve(points, seconds=None, exponential=False):
 
 
 def decay(seconds, tau, attack=0.001):
-    """A quick linear rise over `attack`, then an exponential fall with time constant `tau`."""
+    """A quick linear rise over `attack`, then an exponential fall with time constant `tau`, eased to
+    zero at the end so that a sound cut to `seconds` does not click."""
     n = n_of(seconds)
     a = max(1, n_of(attack))
     k = math.exp(-1.0 / (tau * RATE))
@@ -92,7 +93,16 @@ def decay(seconds, tau, attack=0.001):
         else:
             out[i] = level
             level *= k
-    return out
+    return ease_out(out)
+
+
+def ease_out(x, longest=0.05):
+    """Brings the end of `x` smoothly to zero over its last fifth, or `longest` seconds if shorter."""
+    n = len(x)
+    b = min(n // 5, n_of(longest))
+    for i in range(b):
+        x[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / b)
+    return x
 
 
 def periodic_wander(rng, seconds, cycles=(1, 2, 3, 5), depth=1.0):
@@ -190,7 +200,7 @@ class Wavetable:
 
 def modes(partials, seconds, attack=0.0):
     """Struck modes: a sum of damped sines, one per (frequency, amplitude, decay time constant), each
-    starting at zero. A second-order recurrence makes each exactly and cheaply."""
+    starting at zero and eased out at the end. A second-order recurrence makes each exactly and cheaply."""
     n = n_of(seconds)
     out = [0.0] * n
     for freq, amp, tau in partials:
@@ -210,7 +220,7 @@ def modes(partials, seconds, attack=0.0):
         a = n_of(attack)
         for i in range(min(a, n)):
             out[i] *= i / a
-    return out
+    return ease_out(out)
 
 
 def resonate(x, partials):

@@ -56,8 +56,9 @@ def crate_break(rng):
     out = voices.knock(rng, 140.0, 0.06, 0.5, 0.8)
     for t, level in ((0.0, 1.0), (0.05, 0.7), (0.14, 0.8)):
         crack = synth.highpass(synth.multiply(synth.noise(0.03, rng), synth.decay(0.03, 0.006, 0.0003)), 900.0)
-        synth.add(out, synth.resonate(crack, [(650.0, 0.3, 0.01), (1400.0, 0.25, 0.008), (2300.0, 0.2, 0.006)]),
-                  t, level * 3.0)
+        ring = synth.resonate(crack + synth.zeros(0.06), [(650.0, 0.3, 0.01), (1400.0, 0.25, 0.008),
+                                                           (2300.0, 0.2, 0.006)])
+        synth.add(out, ring, t, level * 3.0)
         synth.add(out, crack, t, level * 0.8)
     splinter = voices.grains(rng, 0.3, synth.curve([(0.0, 900.0), (0.3, 60.0)], 0.3), 900.0, 3500.0, 0.0015)
     synth.add(out, splinter, 0.02, 0.5)
@@ -131,12 +132,14 @@ def net_haul(rng):
 
 def bell(rng):
     """The buoy basket's bell, struck twice: ding-ding."""
-    out = voices.bell(synth.note("D6"), 3.0, 1.0)
-    synth.add(out, voices.bell(synth.note("D6"), 2.6, 0.8), 0.42)
+    seconds = 3.6
+    out = voices.bell(synth.note("D6"), seconds, 1.0)
+    synth.add(out, voices.bell(synth.note("D6"), seconds - 0.42, 0.8), 0.42)
     for t in (0.0, 0.42):
         clank = synth.highpass(synth.multiply(synth.noise(0.004, rng), synth.decay(0.004, 0.001, 0.0001)), 3000.0)
         synth.add(out, clank, t, 0.3)
-    return out[: synth.n_of(3.0)]
+    # the last of the hum dies away rather than stopping
+    return synth.fade(out[: synth.n_of(seconds)], 0.0, 1.2)
 
 
 def water_splash(rng):
