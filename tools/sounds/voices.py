@@ -8,6 +8,7 @@ import math
 import synth
 from synth import RATE, TWO_PI
 
+
 def at_peak(x, amp):
     """`x` scaled so that its peak is `amp`: the short impacts below are made to one scale this way."""
     return synth.scale(x, amp / max(1e-9, synth.peak(x)))
@@ -91,14 +92,14 @@ def knock(rng, freq, tau=0.05, hardness=0.5, amp=1.0, seconds=None):
     seconds = seconds or tau * 6.0 + 0.02
     ratios = [(1.0, 1.0, 1.0), (2.31, 0.55, 0.6), (3.9, 0.32, 0.4), (6.3, 0.18, 0.25)]
     partials = [(freq * r * rng.uniform(0.97, 1.03), a, tau * t) for r, a, t in ratios]
-    hit = synth.multiply(synth.noise(0.004 + 0.006 * (1.0 - hardness), rng),
-                         synth.decay(0.004 + 0.006 * (1.0 - hardness), 0.0015 + 0.002 * (1.0 - hardness), 0.0002))
+    soft = 1.0 - hardness
+    blow = 0.004 + 0.006 * soft
+    hit = synth.multiply(synth.noise(blow, rng), synth.decay(blow, 0.0015 + 0.002 * soft, 0.0002))
     hit = synth.lowpass(hit, 1500.0 + 6000.0 * hardness)
     body = synth.resonate(hit + synth.zeros(seconds), partials)
-    click = synth.highpass(hit, 1200.0)
-    mixed = [b + c * (0.05 + 0.1 * hardness) * peak_of_body for b, c, peak_of_body in
-             zip(body, click + [0.0] * len(body), [synth.peak(body)] * len(body))]
-    return at_peak(mixed, amp)
+    body = at_peak(body, 1.0)
+    synth.add(body, synth.highpass(hit, 1200.0), 0.0, 0.05 + 0.1 * hardness)
+    return at_peak(body, amp)
 
 
 def creak(rng, seconds, rate, resonances, level=None, roughness=0.25):
