@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/app/pause.h"
 #include "game/app/scene_loader.h"
+#include "game/app/settings_sliders.h"
 #include "game/app/volume_setting_applier.h"
 
 void RegisterAppTypes(TypeRegistry& registry) {
@@ -14,4 +15,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PausePanel>("PausePanel");
     registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
     registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
+    registry.Component<SensitivitySlider>("SensitivitySlider");
+    registry.Component<VolumeSlider>("VolumeSlider");
+    registry.Component<SettingsManagerMediator>("SettingsManagerMediator");
 }
