@@ -2,8 +2,10 @@
 
 #include "game/app/app_types.h"
 #include "game/core/core_types.h"
+#include "game/inventory/inventory_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterAppTypes(registry);
+    RegisterInventoryTypes(registry);
 }
