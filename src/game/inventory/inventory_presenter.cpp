@@ -26,7 +26,7 @@ void InventoryPresenter::OnCreate() {
         Log::Warning("{} has no saveKey, so it is neither loaded nor saved", Component::Describe());
         dontSaveLoad = true;
     }
-    _model = std::make_unique<InventoryModel>(_inventorySize);
+    Model();
     if (!TryLoad()) PutInitialItems();
     if (dynamicSizeContainer)
         dynamicSizeContainer->OnValueChangedNoData.Subscribe(*this, [this] { UpdateDynamicSize(); });
@@ -40,15 +40,27 @@ void InventoryPresenter::OnDestroy() {
     if (dynamicSizeContainer) dynamicSizeContainer->OnValueChangedNoData.Unsubscribe(*this);
 }
 
+// An inventory on an inactive object is created at its first activation, but may be used before.
+InventoryModel& InventoryPresenter::Model() {
+    if (!_model) _model = std::make_unique<InventoryModel>(_inventorySize);
+    return *_model;
+}
+
+bool InventoryPresenter::HasSlot(int slotIndex) {
+    if (slotIndex >= 0 && slotIndex < static_cast<int>(Model().Slots().size())) return true;
+    Log::Error("{}: there is no slot {}", Component::Describe(), slotIndex);
+    return false;
+}
+
 void InventoryPresenter::PutInitialItems() {
     for (const ItemAmount& entry : _testItems) AddItem(entry);
 }
 
 void InventoryPresenter::SubscribeToModel() {
-    _model->SlotBecomeDirtyEvent.Subscribe(
+    Model().SlotBecomeDirtyEvent.Subscribe(
         *this, [this](InventorySlotData& slot) { OnSlotUpdatedEvent.Raise(slot); });
-    _model->SelectionClearedEvent.Subscribe(*this, [this] { OnSelectionClearedEvent.Raise(); });
-    _model->NewSlotSelectedEvent.Subscribe(*this, [this](std::shared_ptr<ItemInstance> instance) {
+    Model().SelectionClearedEvent.Subscribe(*this, [this] { OnSelectionClearedEvent.Raise(); });
+    Model().NewSlotSelectedEvent.Subscribe(*this, [this](std::shared_ptr<ItemInstance> instance) {
         OnNewSlotSelectedEvent.Raise(std::move(instance));
     });
 }
@@ -74,7 +86,7 @@ void InventoryPresenter::AddItems(const std::vector<ItemAmount>& itemsAmounts) {
 }
 
 void InventoryPresenter::PutItems(const std::shared_ptr<ItemsVolume>& items) {
-    if (auto surplus = _model->PutItems(items)) DropSurplus(surplus);
+    if (auto surplus = Model().PutItems(items)) DropSurplus(surplus);
 }
 
 void InventoryPresenter::DropSurplus(const std::shared_ptr<ItemsVolume>& surplus) {
@@ -85,25 +97,19 @@ void InventoryPresenter::DropSurplus(const std::shared_ptr<ItemsVolume>& surplus
 }
 
 void InventoryPresenter::RemoveOne(const std::shared_ptr<ItemInstance>& itemInstance) {
-    _model->RemoveItems(std::make_shared<ItemsVolume>(itemInstance, 1));
+    Model().RemoveItems(std::make_shared<ItemsVolume>(itemInstance, 1));
 }
 
 void InventoryPresenter::RemoveOneFromSlot(int slotIndex) { RemoveFromSlot(slotIndex, 1); }
 
 void InventoryPresenter::RemoveFromSlot(int slotIndex, int count) {
-    if (slotIndex < 0 || slotIndex >= static_cast<int>(_model->Slots().size())) {
-        Log::Error("{}: there is no slot {}", Component::Describe(), slotIndex);
-        return;
-    }
-    _model->RemoveItems(
+    if (!HasSlot(slotIndex)) return;
+    Model().RemoveItems(
         std::make_shared<ItemsVolume>(GetSlotData(slotIndex).ItemsVolume()->ItemInstance(), count));
 }
 
 void InventoryPresenter::DropOneFromSlot(int slotIndex, bool withThrow) {
-    if (slotIndex < 0 || slotIndex >= static_cast<int>(_model->Slots().size())) {
-        Log::Error("{}: there is no slot {}", Component::Describe(), slotIndex);
-        return;
-    }
+    if (!HasSlot(slotIndex)) return;
     const auto& stack = GetSlotData(slotIndex).ItemsVolume();
     if (stack->Count > 0) DropOneOf(stack->ItemInstance(), withThrow);
 }
@@ -120,7 +126,7 @@ void InventoryPresenter::DropOne(const std::shared_ptr<ItemsVolume>& itemsVolume
 // so an item that cannot be made there stays where it was.
 void InventoryPresenter::DropOneOf(const std::shared_ptr<ItemInstance>& itemInstance, bool withThrow) {
     if (!itemInstance) return;
-    const auto& slots = _model->Slots();
+    const auto& slots = Model().Slots();
     const bool held = std::any_of(slots.begin(), slots.end(), [&](const auto& slot) {
         return slot->ItemsVolume()->CompareID(itemInstance->Config->ID) && slot->ItemsVolume()->Count > 0;
     });
@@ -135,7 +141,7 @@ void InventoryPresenter::DropOneOf(const std::shared_ptr<ItemInstance>& itemInst
 
 bool InventoryPresenter::SelectSlot(const std::shared_ptr<ItemInstance>& itemInstance) {
     if (!itemInstance) return false;
-    if (!_model->SelectSlot(itemInstance)) {
+    if (!Model().SelectSlot(itemInstance)) {
         Log::Info("Slot not found for item {}.", itemInstance->Config->ID);
         return false;
     }
@@ -144,6 +150,7 @@ bool InventoryPresenter::SelectSlot(const std::shared_ptr<ItemInstance>& itemIns
 }
 
 bool InventoryPresenter::ContainsItem(const std::shared_ptr<ItemConfig>& itemConfig) const {
+    if (!_model) return false;
     const auto& slots = _model->Slots();
     return std::any_of(slots.begin(), slots.end(), [&](const auto& slot) {
         const auto& stack = slot->ItemsVolume();
@@ -157,7 +164,7 @@ void InventoryPresenter::OnSlotInput(SlotInput slotInput) { OnSlotInputEvent.Rai
 bool InventoryPresenter::TryLoad() {
     if (dontSaveLoad || !Preferences::HasKey(saveKey)) return false;
     const std::string text = Preferences::GetString(saveKey);
-    if (!_model->LoadFromSaveData(text)) {
+    if (!Model().LoadFromSaveData(text)) {
         // Quitting writes the key again; the damaged original must survive that.
         Preferences::SetString(saveKey + ".unreadable", text);
         Log::Error(
@@ -170,20 +177,20 @@ bool InventoryPresenter::TryLoad() {
 
 void InventoryPresenter::Save() {
     if (dontSaveLoad) return;
-    Preferences::SetString(saveKey, _model->GetSaveData());
+    Preferences::SetString(saveKey, Model().GetSaveData());
 }
 
 void InventoryPresenter::UpdateDynamicSize() {
     if (!dynamicSizeContainer) return;
     const int count = dynamicSizeContainer->GetValue();
-    const auto& slots = _model->Slots();
+    const auto& slots = Model().Slots();
     std::vector<std::shared_ptr<ItemsVolume>> displaced;
     for (std::size_t i = std::max(count, 0); count >= 0 && i < slots.size(); ++i) {
         const auto& stack = slots[i]->ItemsVolume();
         if (ItemsVolumeExtensions::IsValidAndNotEmpty(stack))
             displaced.push_back(std::make_shared<ItemsVolume>(stack->ItemInstance(), stack->Count));
     }
-    _model->SetSlotsCount(count);
+    Model().SetSlotsCount(count);
     for (const auto& stack : displaced) PutItems(stack);
 }
 

@@ -62,7 +62,7 @@ public:
 
     static void Describe(Type<InventoryPresenter>& type);
 
-    InventoryModel& GetModel() override { return *_model; }
+    InventoryModel& GetModel() override { return Model(); }
     bool GetIsInitialized() const { return _initialized; }
 
     void AddOne(std::shared_ptr<ItemInstance> itemInstance);
@@ -82,7 +82,7 @@ public:
     void DropOne(const std::shared_ptr<ItemsVolume>& itemsVolume, bool withThrow);
 
     bool SelectSlot(const std::shared_ptr<ItemInstance>& itemInstance);
-    InventorySlotData& GetSlotData(int slotIndex) { return _model->GetSlotData(slotIndex); }
+    InventorySlotData& GetSlotData(int slotIndex) { return Model().GetSlotData(slotIndex); }
     /// Whether a slot holds items of this very definition.
     bool ContainsItem(const std::shared_ptr<ItemConfig>& itemConfig) const;
     void OnSlotInput(SlotInput slotInput) override;
@@ -99,6 +99,9 @@ private:
     void OnQuit() override { Save(); }
     void OnSuspend() override { Save(); }
 
+    /// The model, made at once when someone asks before the inventory was created.
+    InventoryModel& Model();
+    bool HasSlot(int slotIndex);
     void PutInitialItems();
     void SubscribeToModel();
     void DropOneOf(const std::shared_ptr<ItemInstance>& itemInstance, bool withThrow);

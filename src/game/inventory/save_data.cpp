@@ -14,38 +14,25 @@ using Json = nlohmann::json;
 
 // ---- Writing
 
-// The indented form's escapes: only these seven; every other character goes as it is.
-std::string IndentedString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\0': out += "\\0"; break;
-            default: out += c;
-        }
-    }
-    return out + "\"";
-}
+enum class Escapes { Indented, Standard };
 
-// Standard JSON escapes; text that is not UTF-8 stays byte for byte.
-std::string CompactString(std::string_view text) {
+// A JSON string. The indented form escapes only seven characters, NUL as \0, and writes every other one
+// as it is; the standard form escapes every control character. Text that is not UTF-8 stays byte for
+// byte in both.
+std::string Quoted(std::string_view text, Escapes escapes) {
+    const bool standard = escapes == Escapes::Standard;
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '\t': out += "\\t"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\0': out += standard ? "\\u0000" : "\\0"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20)
+                if (standard && static_cast<unsigned char>(c) < 0x20)
                     out += fmt::format("\\u{:04x}", static_cast<int>(c));
                 else
                     out += c;
@@ -53,6 +40,8 @@ std::string CompactString(std::string_view text) {
     }
     return out + "\"";
 }
+
+std::string IndentedString(std::string_view text) { return Quoted(text, Escapes::Indented); }
 
 struct WrittenMember {
     std::string_view key;
@@ -240,7 +229,8 @@ std::optional<ItemsVolumeSaveData> ItemsVolumeSaveData::Read(const std::string& 
 
 std::string InventoryModelSaveData::Write() const {
     std::string out = fmt::format("{{\"slotsCount\":{},\"slotsData\":[", slotsCount);
-    for (std::size_t i = 0; i < slotsData.size(); ++i) out += (i ? "," : "") + CompactString(slotsData[i]);
+    for (std::size_t i = 0; i < slotsData.size(); ++i)
+        out += (i ? "," : "") + Quoted(slotsData[i], Escapes::Standard);
     return out + "]}";
 }
 

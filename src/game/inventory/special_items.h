@@ -10,6 +10,19 @@
 #include "game/inventory/item_config.h"
 #include "game/inventory/item_instance.h"
 
+class SceneObject;
+
+/// Something in the world that can be packed away as an item: the item it becomes, and what goes when
+/// it is packed.
+class IPackableItem {
+public:
+    virtual std::shared_ptr<ItemInstance> GetPackItemInstance() = 0;
+    virtual SceneObject* GetDestroyOnPackTarget() = 0;
+
+protected:
+    ~IPackableItem() = default;
+};
+
 /// An item that holds items: each instance has slots of its own, one item each.
 class ItemsContainerItemConfig : public ItemConfig {
 public:

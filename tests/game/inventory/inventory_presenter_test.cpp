@@ -185,3 +185,15 @@ TEST_F(PresenterTest, AContainerItemHoldingAWaterContainerComesBackAfterARestart
               Definition("pebble"));
     EXPECT_FALSE(Preferences::HasKey("Bag.unreadable"));
 }
+
+TEST_F(PresenterTest, AnInventoryNotCreatedYetCanAlreadyTakeItems) {
+    SceneObject& shelf = game->Build(
+        "- name: Shelf\n  active: false\n  components: {InventoryPresenter: {dontSaveLoad: true, "
+        "_inventorySize: 2}}\n");
+    auto& bag = *shelf.GetComponent<InventoryPresenter>();
+    bag.AddOne(Definition("pebble"));
+    EXPECT_FALSE(bag.GetIsInitialized());
+    shelf.SetActive(true);
+    EXPECT_TRUE(bag.GetIsInitialized());
+    EXPECT_EQ(Counts(bag), (std::vector<int>{1, 0}));
+}
