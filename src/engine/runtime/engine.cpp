@@ -5,12 +5,14 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/application.h"
@@ -20,6 +22,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/user_interface.h"
 
 namespace {
 std::atomic<bool> quitSignalled = false;
@@ -82,16 +85,24 @@ void Engine::Frame(float realSeconds) {
     Time::AdvanceFrame(realSeconds);
     Input::BeginFrame();
     WebRequest::DeliverAnswers();
+    UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
     // Fixed steps keep to game time, several in a long frame and none in a short one.
     _fixedTime += Time::DeltaTime();
-    for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) world.RunFixedSteps();
+    PhysicsWorld& physics = PhysicsWorld::Current();
+    for (; _fixedTime >= Time::FixedDeltaTime(); _fixedTime -= Time::FixedDeltaTime()) {
+        world.RunFixedSteps();
+        physics.Step(Time::FixedDeltaTime());
+    }
+    physics.Interpolate(_fixedTime / Time::FixedDeltaTime());
     world.RunFrames();
     world.RunRoutines();
+    StepAnimation();
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
+    UserInterface::EndFrame();
 }
 
 int Engine::Run() {

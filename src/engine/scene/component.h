@@ -60,6 +60,7 @@ private:
     friend class World;
     friend class SceneObject;
     friend class ObjectBuilder;
+    friend class PhysicsWorld;  // sends the trigger reports
 
     SceneObject* _object = nullptr;
     std::string _typeName;

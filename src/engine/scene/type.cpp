@@ -161,7 +161,12 @@ void ReadFields(const TypeInfo& info, void* self, const Node& map, FieldContext&
     for (const auto& [name, value] : map.entries) {
         const FieldInfo* field = info.FindField(name);
         if (!field) throw ContentError(value, info.name + " has no field '" + name + "'");
+        if (field->required && value.IsNull())
+            throw ContentError(value, info.name + " requires '" + name + "'");
         field->read(self, value, context);
         if (setFields) setFields->push_back(name);
     }
+    for (const FieldInfo& field : info.fields)
+        if (field.required && !map.Find(field.name))
+            throw ContentError(map, info.name + " requires '" + field.name + "'");
 }

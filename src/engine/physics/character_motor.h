@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/maths.h"
+#include "engine/base/ref.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "engine/scene/type.h"
+
+class Collider;
+class CapsuleCollider;
+struct QueryFilter;
+struct QueryShape;
+
+/// Walks a capsule through the scene in the physics step: it slides along walls, climbs steps, keeps
+/// to walkable ground going down, rides moving platforms and never passes through a wall. The game
+/// sets the velocity each step (gravity and jumps included; the motor adds none) and reads the ground.
+/// The capsule is the CapsuleCollider on the same object (one is added if there is none); the
+/// object's position is the motor's, and the transform shows it interpolated between steps.
+class CharacterMotor final : public Component {
+public:
+    float maxWalkableSlope = 50;      ///< Degrees; steeper ground is a wall that the character slides down.
+    float stepHeight = 0.35f;         ///< The highest step it climbs without a jump.
+    float groundSnapDistance = 0.5f;  ///< How far down it keeps to the ground while walking.
+    LayerMask collisionLayers;        ///< The layers it collides with.
+    bool ridePlatforms = true;
+    bool interpolate = true;
+
+    /// Raised after each move, with the step's seconds.
+    Event<float> OnMoved;
+
+    static void Describe(Type<CharacterMotor>& type);
+
+    Vector3 Velocity() const { return _velocity; }
+    /// The velocity for the next steps; a component toward the sky lifts the motor off the ground.
+    void SetVelocity(const Vector3& velocity);
+    Vector3 Position() const { return _position; }
+    /// Puts the motor there at once, without a sweep and without interpolation.
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const { return _rotation; }
+    void SetRotation(const Quaternion& rotation);
+    Vector3 Up() const { return _rotation * Maths::Up; }
+    Vector3 Forward() const { return _rotation * Maths::Forward; }
+
+    /// Standing on walkable ground.
+    bool IsGrounded() const { return _grounded; }
+    /// Touching ground below, walkable or not.
+    bool TouchesGround() const { return _foundGround; }
+    Vector3 GroundNormal() const { return _groundNormal; }
+    Collider* GroundCollider() const { return _groundCollider.Get(); }
+    /// Stays off the ground for this long, so that a jump is not pulled back down.
+    void LeaveGround(float seconds = 0.1f) { _ungroundTime = seconds; }
+    /// The direction along a surface that keeps the heading of `direction` as seen from above.
+    Vector3 AlongSurface(const Vector3& direction, const Vector3& surfaceNormal) const;
+
+    /// The capsule it walks, or null once that collider is destroyed.
+    CapsuleCollider* Capsule() const { return _capsule.Get(); }
+    float Radius() const;
+    /// Changes the capsule: radius, height from end to end, and its centre's height above the position.
+    void SetCapsule(float radius, float height, float centerHeight);
+    /// The solid colliders that the capsule overlaps where it stands, triggers left out.
+    std::vector<Collider*> OverlapCapsule() const;
+    /// Colliders for which this answers false are passed through; unset, all are solid.
+    void SetCollisionFilter(std::function<bool(const Collider&)> filter) { _filter = std::move(filter); }
+
+    /// One physics step; the physics world calls it.
+    void Step(float seconds);
+    /// Shows the pose `fraction` of the way from the last step's start to its end.
+    void Interpolate(float fraction);
+    /// Takes in a transform that code moved since the motor last placed it.
+    void SyncTransform();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Ground {
+        bool walkable = false;
+        Vector3 normal{0};
+    };
+
+    QueryFilter Filter(bool onlyApproaching, const Collider* ignore = nullptr) const;
+    QueryShape Shape() const;
+    Vector3 CapsuleCenter(const Vector3& position) const;
+    std::optional<RaycastHit> Sweep(const Vector3& from, const Vector3& movement,
+                                    const Collider* ignore = nullptr) const;
+    Ground Classify(const RaycastHit& hit) const;
+    bool IsWalkable(const Vector3& normal) const;
+    bool IsLow(const Vector3& position, const Vector3& point) const;
+    void RidePlatform(float seconds);
+    void ResolveOverlaps();
+    /// Moves as far as it can and slides along what it meets. A walking motor climbs steps and takes
+    /// walls as upright; a carried one leaves its velocity alone and passes through what carries it.
+    Vector3 MoveAndSlide(Vector3 position, Vector3 movement, bool walking, const Collider* carrier);
+    bool TryStepUp(Vector3& position, const Vector3& horizontal);
+    void Land(const RaycastHit& hit, const Ground& ground);
+    void ProbeGround(bool snap);
+    void WriteTransform(const Vector3& position, const Quaternion& rotation);
+
+    Ref<CapsuleCollider> _capsule;
+    std::function<bool(const Collider&)> _filter;
+    Vector3 _velocity{0};
+    Vector3 _position{0};
+    Quaternion _rotation = glm::identity<Quaternion>();
+    Vector3 _previousPosition{0};
+    Quaternion _previousRotation = glm::identity<Quaternion>();
+    Vector3 _seenPosition{0};  // the transform's pose as the motor last wrote or read it
+    Quaternion _seenRotation = glm::identity<Quaternion>();
+    bool _grounded = false;
+    bool _foundGround = false;
+    bool _landed = false;                 // met walkable ground during this step's move
+    std::vector<Vector3> _touchingWalls;  // normals of the upright surfaces touched before the move
+    Vector3 _groundNormal = Maths::Up;
+    Ref<Collider> _groundCollider;
+    std::optional<std::pair<Vector3, Quaternion>> _platformPose;  // the ground's pose after the last step
+    Vector3 _platformVelocity{0};
+    float _ungroundTime = 0;
+};

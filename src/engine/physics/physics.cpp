@@ -1,0 +1,111 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+
+LayerMask LayerMask::Of(std::initializer_list<int> layers) {
+    LayerMask mask{0};
+    for (int layer : layers)
+        if (layer >= 0 && layer < 32) mask.bits |= 1u << layer;
+    return mask;
+}
+
+void FieldReader<LayerMask>::Read(const Node& node, FieldContext&, LayerMask& out) {
+    if (node.IsScalar() && (node.scalar == "all" || node.scalar == "none")) {
+        out = node.scalar == "all" ? LayerMask::All() : LayerMask::None();
+        return;
+    }
+    if (!node.IsSequence())
+        throw ContentError(node, "expected a list of layers from 0 to 31, or all or none");
+    LayerMask mask{0};
+    for (const Node& item : node.items) {
+        const long long layer = FieldParse::Integer(item);
+        if (layer < 0 || layer > 31) throw ContentError(item, "a layer is from 0 to 31");
+        mask.bits |= 1u << layer;
+    }
+    out = mask;
+}
+
+namespace {
+template <typename V>
+bool AllFinite(const V& value, const Component& owner, const char* what) {
+    for (int i = 0; i < V::length(); ++i)
+        if (!std::isfinite(value[i])) {
+            Log::Warning("{}: a {} that is not a number is left out", owner.Describe(), what);
+            return false;
+        }
+    return true;
+}
+}  // namespace
+
+bool IsFinite(const Vector3& value, const Component& owner, const char* what) {
+    return AllFinite(value, owner, what);
+}
+
+bool IsFinite(const Vector4& value, const Component& owner, const char* what) {
+    return AllFinite(value, owner, what);
+}
+
+Rigidbody* RaycastHit::AttachedRigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
+
+namespace {
+QueryFilter Filter(LayerMask layers, QueryTriggers triggers) {
+    return {.layers = layers, .triggers = triggers == QueryTriggers::Collide};
+}
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                           LayerMask layers, QueryTriggers triggers) {
+    const Vector3 unit = Maths::NormalizedOrZero(direction);
+    if (unit == Vector3(0)) return std::nullopt;
+    return PhysicsWorld::Current().CastRay(origin, unit, maxDistance, Filter(layers, triggers));
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    const Vector3 unit = Maths::NormalizedOrZero(direction);
+    if (unit == Vector3(0)) return {};
+    return PhysicsWorld::Current().CastRayAll(origin, unit, maxDistance, Filter(layers, triggers));
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                              float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    const Vector3 unit = Maths::NormalizedOrZero(direction);
+    if (unit == Vector3(0) || !(radius > 0)) return std::nullopt;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    const QueryShape ball{.kind = QueryShape::Kind::Sphere, .radius = radius};
+    const Quaternion none = glm::identity<Quaternion>();
+    QueryFilter filter = Filter(layers, triggers);
+    // Like a ray, the ball passes by what it starts inside.
+    filter.accept = [inside = world.Overlap(ball, origin, none, filter)](const Collider& collider) {
+        return std::find(inside.begin(), inside.end(), &collider) == inside.end();
+    };
+    return world.CastShape(ball, origin, none, unit, maxDistance, filter);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask layers,
+                                              QueryTriggers triggers) {
+    if (!(radius > 0)) return {};
+    return PhysicsWorld::Current().Overlap({.kind = QueryShape::Kind::Sphere, .radius = radius}, center,
+                                           glm::identity<Quaternion>(), Filter(layers, triggers));
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, LayerMask layers,
+                                           QueryTriggers triggers) {
+    const QueryShape box{.kind = QueryShape::Kind::Box,
+                         .halfExtents = glm::max(glm::abs(halfExtents), Vector3(0.0001f))};
+    return PhysicsWorld::Current().Overlap(box, center, orientation, Filter(layers, triggers));
+}
+
+Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }
+
+void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Current().SetGravity(gravity); }
+
+void Physics::CatchUpWithTransforms() { PhysicsWorld::Current().CatchUpWithTransforms(); }
