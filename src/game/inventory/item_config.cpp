@@ -16,10 +16,9 @@ struct GuidSource {
 };
 Static<GuidSource> guidSource;
 
-// The definition's own fields as its file gives them.
-const Node* FieldsInFile(const ItemConfig& config) {
-    const auto file = Resources::ReadNode(config.AssetPath());
-    return file->IsMap() && file->entries.size() == 1 ? &file->entries.front().value : nullptr;
+// Where the definition's file gives its ID, or null when it gives none.
+const Node* IdInFile(const Node& file) {
+    return file.IsMap() && file.entries.size() == 1 ? file.entries.front().value.Find("ID") : nullptr;
 }
 }  // namespace
 
@@ -41,8 +40,9 @@ void HealingItemConfigExtension::Describe(Type<HealingItemConfigExtension>& type
 }
 
 void ItemConfig::Describe(Type<ItemConfig>& type) {
-    type.Field("ID", &ItemConfig::ID)
+    type.Required("ID", &ItemConfig::ID)
         .Field("PublicName", &ItemConfig::PublicName)
+        .Field("InventoryIcon", &ItemConfig::InventoryIcon)
         .Field("StackSize", &ItemConfig::StackSize, {.min = 1})
         .Field("HandViewPrefab", &ItemConfig::HandViewPrefab)
         .Field("WorldItemPrefab", &ItemConfig::WorldItemPrefab)
@@ -73,7 +73,7 @@ std::string ItemConfig::NewGuid() {
 }
 
 void ItemAmount::Describe(Type<ItemAmount>& type) {
-    type.Field("itemConfig", &ItemAmount::itemConfig).Field("amount", &ItemAmount::amount);
+    type.Required("itemConfig", &ItemAmount::itemConfig).Field("amount", &ItemAmount::amount);
 }
 
 std::shared_ptr<ItemConfig> ItemConfigLocator::GetForId(const std::string& id) {
@@ -89,12 +89,11 @@ std::shared_ptr<ItemConfig> ItemConfigLocator::GetForId(const std::string& id) {
 ItemConfigLocator::Configs ItemConfigLocator::LoadFolder() {
     Configs configs;
     for (auto& config : Resources::FindAll<ItemConfig>("ItemConfigs")) {
-        // A definition without an ID of its own would get a new one each run and lose its saved items.
-        const Node* fields = FieldsInFile(*config);
-        const Node* idNode = fields ? fields->Find("ID") : nullptr;
-        if (!idNode || config->ID.empty())
-            throw ContentError(fields ? *fields : *Resources::ReadNode(config->AssetPath()),
-                               "an item definition needs an ID");
+        // A definition without an ID of its own would get a new one each run and lose its saved items;
+        // a file that gives no fields at all escapes the check for required ones.
+        const auto file = Resources::ReadNode(config->AssetPath());
+        const Node* idNode = IdInFile(*file);
+        if (!idNode || config->ID.empty()) throw ContentError(*file, "an item definition needs an ID");
         auto [it, added] = configs.emplace(config->ID, config);
         if (!added)
             throw ContentError(*idNode, "the ID '" + config->ID + "' is taken by " + it->second->AssetPath());

@@ -8,6 +8,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/base/process_state.h"
+#include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -55,6 +56,7 @@ class ItemConfig : public Asset, public std::enable_shared_from_this<ItemConfig>
 public:
     std::string ID = NewGuid();  ///< Compared as an exact, case-sensitive string.
     std::string PublicName;
+    std::shared_ptr<Texture> InventoryIcon;
     int StackSize = 64;
     Template<Item3DView> HandViewPrefab;
     Template<WorldItemObject> WorldItemPrefab;

@@ -101,7 +101,8 @@ TEST(ItemConfigLocator, AMissingOrTakenIdAndATooSmallStackAreContentErrors) {
     const Case cases[] = {
         {{{"ItemConfigs/a.yaml", "ItemConfig: {PublicName: Nameless}\n"}},
          "ItemConfigs/a.yaml:1",
-         "needs an ID"},
+         "requires 'ID'"},
+        {{{"ItemConfigs/a.yaml", "ItemConfig:\n"}}, "ItemConfigs/a.yaml:1", "needs an ID"},
         {{{"ItemConfigs/a.yaml", "ItemConfig: {ID: same}\n"},
           {"ItemConfigs/b.yaml", "ItemConfig:\n  ID: same\n"}},
          "ItemConfigs/b.yaml:2",
