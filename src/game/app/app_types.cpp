@@ -9,6 +9,7 @@
 #include "game/app/player_input.h"
 #include "game/app/player_start_up.h"
 #include "game/app/scene_loader.h"
+#include "game/app/settings_sliders.h"
 #include "game/app/view_setup.h"
 #include "game/app/view_setup_controller.h"
 #include "game/app/volume_setting_applier.h"
@@ -34,4 +35,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<ViewSetupController>("ViewSetupController");
     registry.Component<CustomViewSetup>("CustomViewSetup");
     registry.Component<ViewSetupExitInput>("ViewSetupExitInput");
+    registry.Component<SensitivitySlider>("SensitivitySlider");
+    registry.Component<VolumeSlider>("VolumeSlider");
+    registry.Component<SettingsManagerMediator>("SettingsManagerMediator");
 }

@@ -11,11 +11,15 @@ class PlayerCollider;
 class PlayerMovementInput;
 class PlayerCameraInput;
 class PlayerCameraController;
+namespace Inventory {
+class InventoryPresenter;
+}
 
 /// The player's main parts, as the scene names them.
 struct PlayerReferences {
     Ref<Transform> playerTransform;
     Ref<::PlayerCollider> playerCollider;
+    Ref<Inventory::InventoryPresenter> inventoryPresenter;
     Ref<Camera> playerCamera;
     Ref<PlayerMovementInput> movementInput;
     Ref<PlayerCameraInput> cameraInput;
@@ -32,6 +36,7 @@ public:
     static PlayerData* Instance() { return _published->instance.Get(); }
     static Transform* PlayerTransform() { return Parts().playerTransform.Get(); }
     static ::PlayerCollider* PlayerCollider() { return Parts().playerCollider.Get(); }
+    static Inventory::InventoryPresenter* InventoryPresenter() { return Parts().inventoryPresenter.Get(); }
     static Camera* PlayerCamera() { return Parts().playerCamera.Get(); }
     static PlayerMovementInput* MovementInput() { return Parts().movementInput.Get(); }
     static PlayerCameraInput* CameraInput() { return Parts().cameraInput.Get(); }

@@ -14,6 +14,7 @@
 #include "game/app/player_start_up.h"
 #include "game/app/settings_manager.h"
 #include "game/interaction/cursor_switches.h"
+#include "game/inventory/inventory_presenter.h"
 
 namespace {
 /// Asks switches as a test's own client.
@@ -57,6 +58,8 @@ TEST_F(PlayerInputTest, TheRegistryPublishesThePlayersPartsAndTheLaterOneWins) {
     SceneObject& first = *World::Current().Find("Player");
     EXPECT_EQ(PlayerData::PlayerTransform(), &first.GetTransform());
     EXPECT_EQ(PlayerData::PlayerCollider(), first.GetComponent<PlayerCollider>());
+    EXPECT_EQ(PlayerData::InventoryPresenter(),
+              World::Current().Find("Bag")->GetComponent<Inventory::InventoryPresenter>());
     EXPECT_EQ(PlayerData::PlayerCamera(), World::Current().Find("Camera rig")->GetComponent<Camera>());
     SceneObject& input = *World::Current().Find("Player input");
     EXPECT_EQ(PlayerData::Instance(), input.GetComponent<PlayerData>());

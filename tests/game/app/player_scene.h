@@ -65,6 +65,9 @@ inline std::string PlayerScene(
         - {name: Vertical, positive: [W], negative: [S]}
         - {name: Mouse X, positive: [L], inputAxis: Mouse X}
         - {name: Mouse Y, inputAxis: Mouse Y}
+- name: Bag
+  components:
+    InventoryPresenter: {dontSaveLoad: true}
 - name: Player input
   components:
     PlayerMovementInput: {character: Player, characterCamera: Camera rig}
@@ -72,6 +75,7 @@ inline std::string PlayerScene(
     PlayerData:
       playerTransform: Player
       playerCollider: Player
+      inventoryPresenter: Bag
       playerCamera: Camera rig
       movementInput: Player input
       cameraInput: Player input
