@@ -2,6 +2,8 @@
 
 #include "engine/scene/type.h"
 #include "game/app/pause.h"
+#include "game/app/player_areas.h"
+#include "game/app/player_collider.h"
 #include "game/app/scene_loader.h"
 #include "game/app/volume_setting_applier.h"
 
@@ -14,4 +16,8 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PausePanel>("PausePanel");
     registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
     registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
+    registry.Component<PlayerCollider>("PlayerCollider");
+    registry.Component<PlayerInAreaContainer>("PlayerInAreaContainer");
+    registry.Component<PlayerCompositeTrigger>("PlayerCompositeTrigger");
+    registry.Component<ShowIfPlayerInArea>("ShowIfPlayerInArea");
 }

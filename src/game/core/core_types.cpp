@@ -5,6 +5,7 @@
 #include "game/core/level_values.h"
 #include "game/core/pools.h"
 #include "game/core/probabilities.h"
+#include "game/core/simple_triggers.h"
 #include "game/core/toggleable.h"
 #include "game/core/value_processor.h"
 
@@ -23,4 +24,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Component<GameObjectsQueuePool>("GameObjectsQueuePool");
     registry.Asset<NumberProbabilities>("NumberProbabilities");
     registry.Asset<GameObjectsProbabilities>("GameObjectsProbabilities");
+    registry.Component<PositionTrigger>("PositionTrigger");
+    registry.Component<SimpleTrigger>("SimpleTrigger");
+    registry.Component<TriggersTriggers>("TriggersTriggers");
 }
