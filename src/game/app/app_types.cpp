@@ -1,6 +1,8 @@
 #include "game/app/app_types.h"
 
 #include "engine/scene/type.h"
+#include "game/app/game_version_text.h"
+#include "game/app/internet_connection.h"
 #include "game/app/pause.h"
 #include "game/app/player_areas.h"
 #include "game/app/player_collider.h"
@@ -20,4 +22,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PlayerInAreaContainer>("PlayerInAreaContainer");
     registry.Component<PlayerCompositeTrigger>("PlayerCompositeTrigger");
     registry.Component<ShowIfPlayerInArea>("ShowIfPlayerInArea");
+    registry.Component<InternetConnectionChecker>("InternetConnectionChecker");
+    registry.Component<NoInternetConnectionWarningManager>("NoInternetConnectionWarningManager");
+    registry.Component<GameVersionText>("GameVersionText");
 }
