@@ -1,6 +1,9 @@
 #include "game/app/app_types.h"
 
 #include "engine/scene/type.h"
+#include "game/app/dev_helper.h"
+#include "game/app/developer_mode.h"
+#include "game/app/fast_binds.h"
 #include "game/app/game_version_text.h"
 #include "game/app/internet_connection.h"
 #include "game/app/pause.h"
@@ -25,4 +28,11 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<InternetConnectionChecker>("InternetConnectionChecker");
     registry.Component<NoInternetConnectionWarningManager>("NoInternetConnectionWarningManager");
     registry.Component<GameVersionText>("GameVersionText");
+    registry.Component<FastBinds>("FastBinds");
+    registry.Component<CheatingManger>("CheatingManger");
+    registry.Component<DevHelper>("DevHelper");
+    registry.Component<TimescaleController>("TimescaleController");
+    registry.Component<DeveloperModeFunctions>("DeveloperModeFunctions");
+    registry.Component<DeveloperModeMediator>("DeveloperModeMediator");
+    registry.Component<DeveloperModeIndicator>("DeveloperModeIndicator");
 }
