@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "game/game_types.h"
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.saveFolder, "Folder for saved preferences");
     app.add_option("--assets", options.assets, "Folder of the game's content")->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Seed of the random generator");
-    app.add_option("--size", size, "Window size, WxH");
+    app.add_option("--size", size, "Window size, WxH")->check([](const std::string& text) {
+        return Window::ParseSize(text) ? std::string()
+                                       : "the size is WxH, from 64 to 16384 pixels each, such as 1280x720";
+    });
     app.add_flag("--offline", options.offline, "Send no request over the network");
     app.add_flag("--editor", options.editor, "Run the content's validation steps and editor commands");
     app.add_option("--select", options.select, "Object whose gizmos the editor draws");
@@ -51,6 +55,10 @@ int main(int argc, char** argv) {
         std::cout << "Stillwater " << Application::Version() << "\n";
         return 0;
     }
+    const Vector2Int windowSize = *Window::ParseSize(size);
+    options.width = windowSize.x;
+    options.height = windowSize.y;
+    options.display = Display::Window;
     options.registerTypes = RegisterGameTypes;
     options.audio = AudioOutput::Speakers;
     try {

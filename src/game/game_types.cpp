@@ -1,9 +1,13 @@
 #include "game/game_types.h"
 
 #include "game/app/app_types.h"
+#include "game/audio/sound_types.h"
 #include "game/core/core_types.h"
+#include "game/interaction/interaction_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterAppTypes(registry);
+    RegisterAudioGameTypes(registry);
+    RegisterInteractionTypes(registry);
 }

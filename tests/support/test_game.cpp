@@ -5,7 +5,8 @@
 #include "game/game_types.h"
 
 TestGame::TestGame(const Files& files, std::function<void(TypeRegistry&)> registerTypes,
-                   const std::filesystem::path& saveFolder) {
+                   const std::filesystem::path& saveFolder,
+                   const std::function<void(EngineOptions&)>& configure) {
     if (!files.contains("build.yaml")) {
         _assets.Write("build.yaml", "scenes: [scenes/empty.yaml]\n");
         _assets.Write("scenes/empty.yaml", "[]\n");
@@ -24,6 +25,7 @@ TestGame::TestGame(const Files& files, std::function<void(TypeRegistry&)> regist
         RegisterGameTypes(registry);
         if (registerTypes) registerTypes(registry);
     };
+    if (configure) configure(options);
     _engine = std::make_unique<Engine>(options);
     _engine->Start();
 }

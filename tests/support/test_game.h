@@ -17,8 +17,10 @@ public:
     using Files = std::map<std::string, std::string>;
 
     /// Writes the files into a fresh assets folder; without a build.yaml it gets one empty scene.
+    /// `configure` may change the engine's options before it starts, to draw off screen for instance.
     explicit TestGame(const Files& files = {}, std::function<void(TypeRegistry&)> registerTypes = {},
-                      const std::filesystem::path& saveFolder = {});
+                      const std::filesystem::path& saveFolder = {},
+                      const std::function<void(EngineOptions&)>& configure = {});
     ~TestGame();
 
     Engine& GetEngine() { return *_engine; }

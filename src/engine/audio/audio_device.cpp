@@ -71,7 +71,7 @@ void AudioDevice::Open(Kind kind) {
         Close();
         return;
     }
-    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    alDistanceModel(AL_NONE);  // sources fade with distance themselves
 }
 
 void AudioDevice::Close() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -83,31 +84,55 @@ float AudioSource::PlaybackTime() const {
 
 void AudioSource::OnFrame() {
     if (_startAt >= 0 && Time::GameTime() >= _startAt) Play();
+}
+
+// After the frame's movement, so that source and listener are heard where they are drawn.
+void AudioSource::OnLateFrame() {
     if (_source && _playing) Apply();
 }
 
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Apply() {
-    const float gain = volume * (outputAudioMixerGroup ? outputAudioMixerGroup->Gain() : 1.f);
+    // Every sound is placed relative to the listener; the device only pans. A flat sound sits straight
+    // ahead at full level, a positioned one in its own direction, faded by distance.
+    const float blend = std::clamp(spatialBlend, 0.f, 1.f);
+    const AudioListener* listener = AudioListener::Current();
+    const Vector3 offset = listener ? listener->GetTransform().InverseTransformDirection(
+                                          GetTransform().Position() - listener->GetTransform().Position())
+                                    : GetTransform().Position();
+    const float distance = glm::length(offset);
+    const Vector3 direction = distance > Maths::Epsilon ? offset / distance : Maths::Forward;
+    Vector3 heard = glm::mix(Maths::Forward, direction, blend);
+    heard = glm::length(heard) > Maths::Epsilon ? glm::normalize(heard) : Maths::Forward;
+    const float level = glm::mix(1.f, Attenuation(distance), blend);
+    const float gain = volume * level * (outputAudioMixerGroup ? outputAudioMixerGroup->Gain() : 1.f);
     alSourcef(_source, AL_GAIN, gain);
+    alSourcef(_source, AL_MAX_GAIN, std::max(gain, 1.f));
     alSourcef(_source, AL_PITCH, std::max(pitch, 0.01f));
     alSourcei(_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    // The device mixes either flat or positioned; a blend of one half or more counts as positioned.
-    const bool positioned = spatialBlend >= 0.5f;
-    alSourcei(_source, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
-    const Vector3 position = positioned ? GetTransform().Position() : Vector3(0);
-    alSource3f(_source, AL_POSITION, position.x, position.y, -position.z);
-    alSourcef(_source, AL_REFERENCE_DISTANCE, minDistance);
-    alSourcef(_source, AL_MAX_DISTANCE, maxDistance);
+    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+    // The device is right-handed: z flips.
+    alSource3f(_source, AL_POSITION, heard.x, heard.y, -heard.z);
 }
 
-void AudioListener::OnLateFrame() {
-    if (!AudioDevice::IsOpen()) return;
-    // The device is right-handed: z flips.
-    const Vector3 position = GetTransform().Position();
-    const Vector3 forward = GetTransform().Forward(), up = GetTransform().Up();
-    alListener3f(AL_POSITION, position.x, position.y, -position.z);
-    const float orientation[] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
-    alListenerfv(AL_ORIENTATION, orientation);
+float AudioSource::Attenuation(float distance) const {
+    if (distance <= minDistance) return 1;
+    if (distance >= maxDistance) return 0;
+    return 1 - (distance - minDistance) / (maxDistance - minDistance);
+}
+
+namespace {
+Static<Ref<AudioListener>>& CurrentListener() {
+    static Static<Ref<AudioListener>> listener;
+    return listener;
+}
+}  // namespace
+
+AudioListener* AudioListener::Current() { return CurrentListener()->Get(); }
+
+void AudioListener::OnEnable() { *CurrentListener() = this; }
+
+void AudioListener::OnDisable() {
+    if (Current() == this) *CurrentListener() = nullptr;
 }

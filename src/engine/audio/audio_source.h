@@ -7,7 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
-/// Plays a clip from its object's place: flat when its spatial blend is low, positioned when high.
+/// Plays a clip from its object's place, heard from the listener: a flat sound is heard in the middle at
+/// its own level, a positioned one from its side and fainter with distance, and a blend lies in between.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -34,8 +35,10 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
     void Apply();
+    float Attenuation(float distance) const;
     void Start();
 
     unsigned _source = 0;
@@ -44,8 +47,13 @@ private:
     double _startedAt = 0;  // real time when it began, for the silent device
 };
 
-/// Where the player hears from: positioned sounds are heard relative to it.
+/// Where the player hears from: positioned sounds are heard relative to it. The last one enabled
+/// hears; without one the player hears from the origin, looking forward.
 class AudioListener : public Component {
+public:
+    static AudioListener* Current();
+
 private:
-    void OnLateFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -20,6 +20,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// A half-line from an origin along a unit direction.
+struct Ray {
+    Vector3 origin{0};
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace Maths {
 inline constexpr float Epsilon = 1e-6f;
 

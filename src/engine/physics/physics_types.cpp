@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_motor.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/navigation.h"
 #include "engine/physics/rigidbody.h"
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
@@ -11,4 +12,6 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Component<MeshCollider>("MeshCollider");
     registry.Component<Rigidbody>("Rigidbody");
     registry.Component<CharacterMotor>("CharacterMotor");
+    registry.Asset<NavigationSettings>("NavigationSettings");
+    registry.Component<NavigationAgent>("NavigationAgent");
 }

@@ -65,7 +65,7 @@ struct Font::Face {
         rowY = GlyphPadding;
         rowHeight = 0;
         full = false;
-        atlas->Replace(AtlasSize, AtlasSize, std::vector<std::uint8_t>(AtlasSize * AtlasSize * 4, 0));
+        atlas->SetPixels(AtlasSize, AtlasSize, std::vector<std::uint8_t>(AtlasSize * AtlasSize * 4, 0));
     }
 
     /// A free place for a w × h picture, or false when the atlas has none.
@@ -99,6 +99,7 @@ struct Font::Face {
                 std::fill(target, target + 4, source[column]);
             }
         }
+        atlas->Changed();
     }
 };
 

@@ -1,37 +1,41 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/base/maths.h"
 #include "engine/scene/asset.h"
 
-/// A picture kept on the CPU as RGBA bytes, rows from the bottom up (v = 0 is the bottom row); the
-/// renderer uploads it again whenever its version changes.
+/// A picture: RGBA pixels kept on the CPU, copied to the GPU when first drawn and again after a change.
+/// Rows run from the bottom up, like screen coordinates: texture coordinate (0, 0) is the bottom-left
+/// corner and (1, 1) the top right.
 class Texture : public Asset {
 public:
     Texture() = default;
-    Texture(int width, int height, std::vector<std::uint8_t> pixels)
-        : _width(width), _height(height), _pixels(std::move(pixels)) {}
+    /// Four bytes a pixel, width × height pixels, bottom row first.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
-    /// Counts changes of size or pixels, so that an upload can tell it is stale.
+    /// The pixel at x from the left and y from the bottom.
+    Color Pixel(int x, int y) const;
+
+    /// Replaces the picture; the GPU's copy follows at the next draw.
+    void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    /// Changes in place; call Changed afterwards so that the GPU's copy follows.
+    std::vector<std::uint8_t>& EditPixels() { return _pixels; }
+    void Changed() { ++_version; }
+    /// Grows with every change, so that the renderer knows when to copy the pixels again.
     std::uint64_t Version() const { return _version; }
 
-    /// New size and pixels (width × height × 4 bytes).
-    void Replace(int width, int height, std::vector<std::uint8_t> pixels) {
-        _width = width;
-        _height = height;
-        _pixels = std::move(pixels);
-        ++_version;
-    }
-    /// Pixels to change in place; the version moves on.
-    std::vector<std::uint8_t>& EditPixels() {
-        ++_version;
-        return _pixels;
-    }
+    /// Reads a PNG file; throws ContentError naming the file when it cannot.
+    static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, const std::string& path);
+    /// Writes the picture as a PNG file; false, with an error line, when it cannot.
+    bool WritePng(const std::filesystem::path& file) const;
 
 private:
     int _width = 0;

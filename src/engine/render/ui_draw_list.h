@@ -32,4 +32,8 @@ struct UiBatch {
 struct UiDrawList {
     std::vector<UiBatch> batches;
     void Clear() { batches.clear(); }
+
+    /// The list that the renderer draws at the end of every frame: the interface fills it, and drawing
+    /// leaves it as it is.
+    static UiDrawList& Current();
 };

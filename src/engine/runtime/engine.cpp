@@ -13,8 +13,11 @@
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type.h"
@@ -22,6 +25,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/save_folder_lock.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/user_interface.h"
 
 namespace {
@@ -53,6 +57,16 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     auto lock = SaveFolderLock::TryAcquire(_options.saveFolder);
     if (!lock) throw StartupError("another copy of the game is using " + _options.saveFolder.string());
     _lock = std::make_unique<SaveFolderLock>(std::move(*lock));
+    try {
+        Boot();
+    } catch (...) {
+        // A failed start leaves nothing behind, so that the process can start an engine again.
+        ShutDown();
+        throw;
+    }
+}
+
+void Engine::Boot() {
     Random::Seed(_options.seed);
     Application::SetInEditor(_options.editor);
     Resources::SetRoot(_options.assets);
@@ -64,15 +78,34 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     RegisterEngineTypes(TypeRegistry::Current());
     if (_options.registerTypes) _options.registerTypes(TypeRegistry::Current());
     Scenes::SetBuildList(ReadBuildList());
+    Screen::SetSize(_options.width, _options.height);
+    if (_options.display != Display::None) OpenDisplay();
+}
+
+void Engine::OpenDisplay() {
+    _window = std::make_unique<Window>(Vector2Int(_options.width, _options.height),
+                                       _options.display == Display::OffScreen);
+    _window->OnEvent.Subscribe(_listener, [](const SDL_Event& event) { Input::HandleEvent(event); });
+    try {
+        _renderer = std::make_unique<Renderer>();
+    } catch (const std::runtime_error& error) {
+        throw StartupError(std::string("the picture cannot be drawn: ") + error.what());
+    }
 }
 
 Engine::~Engine() {
     Quit();
+    ShutDown();
+    _lock.reset();
+}
+
+void Engine::ShutDown() {
     World::Current().DestroyEverything();
     AudioDevice::Close();
+    _renderer.reset();
+    _window.reset();
     Preferences::Close();
     ProcessState::Shutdown();
-    _lock.reset();
 }
 
 void Engine::Start() {
@@ -82,9 +115,11 @@ void Engine::Start() {
 
 void Engine::Frame(float realSeconds) {
     World& world = World::Current();
+    if (_window && _window->PumpEvents().suspend) Suspend();
     Time::AdvanceFrame(realSeconds);
     Input::BeginFrame();
     WebRequest::DeliverAnswers();
+    if (_window) Canvas::SetScreenSize(Screen::Size());
     UserInterface::BeginFrame();
     Scenes::FinishLoads();
     world.RunFirstFrames();
@@ -103,6 +138,10 @@ void Engine::Frame(float realSeconds) {
     world.CarryOutDestruction();
     Preferences::Commit();
     UserInterface::EndFrame();
+    if (_renderer) {
+        _renderer->Draw();
+        _window->Present();
+    }
 }
 
 int Engine::Run() {

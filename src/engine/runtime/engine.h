@@ -8,9 +8,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/lifetime.h"
+
 class TypeRegistry;
 class PreferencesStore;
 class SaveFolderLock;
+class Window;
+class Renderer;
+
+/// Where the picture goes: nowhere (the frame runs alone, as in most tests), a window, or a surface off
+/// the screen that tests and the tour take pictures of.
+enum class Display { None, Window, OffScreen };
 
 enum class AudioOutput { None, Speakers, Memory };
 
@@ -24,6 +32,9 @@ struct EngineOptions {
     /// Where sound goes: the speakers, memory (for tests) or nowhere.
     AudioOutput audio = AudioOutput::None;
     std::string select;
+    Display display = Display::None;
+    int width = 1280;
+    int height = 720;
     /// Adds the game's types to the registry.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -54,10 +65,20 @@ public:
     void Suspend();
 
     const EngineOptions& Options() const { return _options; }
+    /// The window and the renderer; null without a display.
+    Window* GetWindow() const { return _window.get(); }
+    Renderer* GetRenderer() const { return _renderer.get(); }
 
 private:
+    void Boot();
+    void OpenDisplay();
+    void ShutDown();
+
     EngineOptions _options;
     std::unique_ptr<SaveFolderLock> _lock;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    Lifetime _listener;  // owns the engine's subscriptions
     bool _quit = false;
     float _fixedTime = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_types.h"
 
@@ -14,4 +15,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterUiTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterRenderTypes(registry);
 }

@@ -35,6 +35,10 @@ public:
     bool IsBeingDestroyed() const { return _destroying; }
     /// Kept when a scene replaces the open ones.
     bool KeptAcrossLoads() const { return _keptAcrossLoads; }
+    /// When its parent is destroyed, the object moves to the scene's roots, keeping its world placement,
+    /// instead of going with it. Closing the scene still takes it.
+    bool OutlivesParent() const { return _outlivesParent; }
+    void SetOutlivesParent(bool outlives) { _outlivesParent = outlives; }
 
     template <typename T>
     T* GetComponent() const {
@@ -90,6 +94,7 @@ private:
     bool _activeSelf = true;
     bool _destroying = false;
     bool _keptAcrossLoads = false;
+    bool _outlivesParent = false;
     bool _constructing = false;  // fields are still being set; no calls yet
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

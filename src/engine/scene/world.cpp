@@ -14,6 +14,15 @@ void Collect(SceneObject& root, std::vector<SceneObject*>& out, bool onlyActive)
     out.push_back(&root);
     for (Transform* child : root.GetTransform().Children()) Collect(child->Object(), out, onlyActive);
 }
+
+// Marks the world as closing while it lives.
+struct Closing {
+    explicit Closing(bool& flag) : flag(flag) { flag = true; }
+    ~Closing() { flag = false; }
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+    bool& flag;
+};
 }  // namespace
 
 World& World::Current() {
@@ -120,7 +129,12 @@ void World::MarkForDestruction(SceneObject& object) {
         component->_destroying = true;
         StopRoutines(*component);
     }
-    for (Transform* child : object.GetTransform().Children()) MarkForDestruction(child->Object());
+    for (Transform* child : std::vector<Transform*>(object.GetTransform().Children())) {
+        if (child->Object()._outlivesParent && !_closing)
+            child->SetParent(nullptr);
+        else
+            MarkForDestruction(child->Object());
+    }
 }
 
 void World::Destroy(SceneObject& object) {
@@ -189,6 +203,7 @@ void World::Free(SceneObject& object) {
 }
 
 void World::DestroyOpenScene() {
+    const Closing closing(_closing);
     for (Transform* root : std::vector<Transform*>(_roots))
         if (!root->Object()._keptAcrossLoads) Destroy(root->Object());
     CarryOutDestruction();
@@ -346,6 +361,7 @@ void World::OnParentChanged(SceneObject& object, bool wasActive) {
 }
 
 void World::DestroyEverything() {
+    const Closing closing(_closing);
     for (Transform* root : std::vector<Transform*>(_roots)) Destroy(root->Object());
     CarryOutDestruction();
 }

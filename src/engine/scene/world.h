@@ -111,6 +111,7 @@ private:
     std::uint64_t _lastObjectId = 0;
     std::uint64_t _lastRoutineId = 0;
     int _runningRoutines = 0;
+    bool _closing = false;  // the scene or the engine is closing: nothing outlives its parent
 };
 
 /// Shorthands for the running world.

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ui/immediate_button.h"
+#include "engine/ui/rect_transform.h"
+
 namespace StaticFunctions {
 
 Vector3 Vector2ToVector3XZ(Vector2 inputVector) { return {inputVector.x, 0, inputVector.y}; }
@@ -95,6 +98,30 @@ void SetActiveOnlyIndex(const std::vector<Ref<SceneObject>>& targetList, int tar
     for (int i = 0; i < static_cast<int>(targetList.size()); ++i)
         if (SceneObject* target = targetList[i].Get())
             target->SetActive(i == targetIndex ? activeState : !activeState);
+}
+
+void SetAnchorsToRectCorners(RectTransform* targetRect) {
+    if (!targetRect) return;
+    const RectTransform* parent = targetRect->ParentRectTransform();
+    if (!parent) return;
+    const Vector2 parentSize = parent->GetRect().Size();
+    // A parent of no width or height has no fractions to anchor to.
+    if (parentSize.x <= 0 || parentSize.y <= 0) return;
+    const Vector2 upperOffset = targetRect->OffsetMax();
+    const Vector2 lowerOffset = targetRect->OffsetMin();
+    targetRect->anchorMax += upperOffset / parentSize;
+    targetRect->anchorMin += lowerOffset / parentSize;
+    targetRect->SetOffsetMax(Vector2(0));
+    targetRect->SetOffsetMin(Vector2(0));
+}
+
+void ExecuteIfButtonClicked(std::string_view buttonName, const std::function<void()>& action) {
+    if (ImmediateButton(buttonName) && action) action();
+}
+
+EventTrigger::Entry GetEntryForEvent(PointerEventType triggerType,
+                                     std::function<void(const PointerEventData&)> action) {
+    return EventTrigger::MakeEntry(triggerType, std::move(action));
 }
 
 }  // namespace StaticFunctions

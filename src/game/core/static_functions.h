@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/pointer_events.h"
+
+class RectTransform;
 
 /// A record that can be written as its JSON text and read back from it. Its two functions live beside
 /// it, where the JSON library may be included: `std::string ToJson(const R&)` and
@@ -138,6 +143,15 @@ bool NotNullTryGetComponentInParent(const Component* target, T*& result) {
     result = target ? target->Object().GetComponentInParent<T>() : nullptr;
     return result != nullptr;
 }
+
+/// Moves the rectangle's anchors onto its corners, so that it keeps its place and size but now stretches
+/// with its parent. An absent rectangle, or one whose parent has no rectangle of some size, is left alone.
+void SetAnchorsToRectCorners(RectTransform* targetRect);
+/// Draws a button made in code for this frame, and calls the action when it was clicked.
+void ExecuteIfButtonClicked(std::string_view buttonName, const std::function<void()>& action);
+/// A pointer-event entry for an event trigger, passing each event's data on to the action.
+EventTrigger::Entry GetEntryForEvent(PointerEventType triggerType,
+                                     std::function<void(const PointerEventData&)> action);
 
 /// A new, independent record with what its JSON form carries.
 template <JsonRecord T>

@@ -1,39 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
-
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
+#include "support/sound_files.h"
 #include "support/test_game.h"
 
 namespace {
-// A 16-bit mono WAV of a 440 Hz tone.
-std::string ToneWav(float seconds, int rate = 22050) {
-    const auto count = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::string data(44 + count * 2, '\0');
-    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&data[at], &v, 4); };
-    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&data[at], &v, 2); };
-    std::memcpy(&data[0], "RIFF", 4);
-    put32(4, 36 + count * 2);
-    std::memcpy(&data[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, static_cast<std::uint32_t>(rate));
-    put32(28, static_cast<std::uint32_t>(rate) * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&data[36], "data", 4);
-    put32(40, count * 2);
-    for (std::uint32_t i = 0; i < count; ++i)
-        put16(44 + i * 2, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                              12000 * std::sin(2 * 3.14159265 * 440 * i / static_cast<double>(rate)))));
-    return data;
-}
-
 const TestGame::Files Sounds = {
     {"sounds/tone.wav", ToneWav(0.5f)},
     {"sounds/broken.wav", "RIFF....WAVEjunk"},
@@ -95,4 +69,51 @@ TEST(Audio, ADamagedSoundIsAContentErrorNamingTheFile) {
             }
         },
         ContentError);
+}
+
+namespace {
+struct Heard {
+    double left, right;
+};
+
+// Plays the looping tone afresh and listens once the device has eased in.
+Heard Listen(TestGame& game, AudioSource& source) {
+    source.Play();
+    game.Frames(1);
+    AudioDevice::RenderToMemory(1024);
+    const auto samples = AudioDevice::RenderToMemory(4096);
+    source.Stop();
+    return {Level(samples, 0), Level(samples, 1)};
+}
+}  // namespace
+
+TEST(Audio, APositionedSourceIsHeardFromItsSideOfTheListenerAndFadesAFlatOneIsHeardInTheMiddle) {
+    TestGame game(Sounds);
+    AudioDevice::Open(AudioDevice::Kind::Memory);
+    if (!AudioDevice::IsOpen()) GTEST_SKIP() << "this sound library mixes into memory only with its loopback";
+    auto& listener = World::Current().CreateObject("Ears").AddComponent<AudioListener>();
+    listener.GetTransform().SetPosition({0, 0, 5});
+    AudioSource& source = MakeSource();
+    source.loop = true;
+    auto hear = [&](float blend, float metresRight, float listenerYaw = 0) {
+        source.spatialBlend = blend;
+        source.GetTransform().SetPosition({metresRight, 0, 5});
+        listener.GetTransform().SetEulerAngles({0, listenerYaw, 0});
+        return Listen(game, source);
+    };
+
+    const Heard flat = hear(0, 10), flatFar = hear(0, 100);
+    EXPECT_GT(flat.right, 3000);
+    EXPECT_NEAR(flat.left, flat.right, flat.right * 0.01);
+    EXPECT_NEAR(flatFar.right, flat.right, flat.right * 0.01) << "a flat sound ignores its place";
+
+    const Heard right = hear(1, 10), near = hear(1, 1), behind = hear(1, 10, 180);
+    EXPECT_LT(right.left, right.right / 20);
+    EXPECT_LT(behind.right, behind.left / 20) << "turned round, the listener hears it on the left";
+    EXPECT_NEAR(right.right / near.right, 1 - 9.0 / 49, 0.02) << "fading from 1 m to nothing at 50 m";
+    EXPECT_LT(hear(1, 100).right, flat.right / 100);
+
+    const Heard half = hear(0.5f, 10);
+    EXPECT_GT(half.left, right.left * 10);
+    EXPECT_GT(half.right, half.left * 2);
 }

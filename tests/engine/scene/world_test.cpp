@@ -67,6 +67,29 @@ TEST_F(WorldTest, DestructionIsCarriedOutAtTheFrameEndAndStopsEveryStep) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(WorldTest, AChildThatOutlivesItsParentMovesToTheRootsButGoesWhenTheSceneCloses) {
+    SceneObject& root = game.Build(R"(
+- name: Cart
+  position: [1, 0, 0]
+  children:
+    - {name: Bell, position: [0, 2, 0], components: {Probe: {label: bell}}}
+)");
+    SceneObject& bell = *World::Current().Find("Cart/Bell");
+    bell.SetOutlivesParent(true);
+    game.Frames(1);
+    TakeJournal();
+    Destroy(root);
+    EXPECT_EQ(bell.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(bell.GetTransform().Position(), Vector3(1, 2, 0));
+    game.Frames(1);
+    EXPECT_EQ(TakeJournal(), (Steps{"bell.OnFrame", "bell.OnLateFrame"}));
+
+    const Ref<SceneObject> outliving = &bell;
+    bell.GetTransform().SetParent(&game.Build("- name: Wagon").GetTransform());
+    World::Current().DestroyOpenScene();
+    EXPECT_FALSE(outliving);
+}
+
 TEST_F(WorldTest, AReferenceIsNeverEqualToALaterObjectAtTheSameAddress) {
     std::vector<Ref<SceneObject>> old;
     for (int i = 0; i < 64; ++i) {

@@ -8,6 +8,9 @@
 #include <set>
 
 #include "engine/scene/world.h"
+#include "engine/ui/immediate_button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fixture.h"
 #include "support/probe.h"
 #include "support/test_game.h"
 
@@ -170,4 +173,99 @@ TEST(StaticFunctions, AJsonCopyIsIndependentAndCarriesOnlyTheRecord) {
     EXPECT_EQ(copy.name, "perch");
     EXPECT_EQ(original.sizes, (std::vector<int>{1, 2}));
     EXPECT_EQ(copy.seenThisRun, 0);
+}
+
+namespace {
+/// Draws one button made in code each frame, first in its frame, and counts its clicks.
+class MoneyButton : public Component {
+public:
+    int clicks = 0;
+    Rect place;
+    void OnFrame() override {
+        place = ImmediateUi::NextRect();
+        ExecuteIfButtonClicked("Add money", [this] { ++clicks; });
+        ExecuteIfButtonClicked("Nothing wired", {});
+    }
+};
+
+RectTransform& RectAt(const char* path) {
+    return *World::Current().Find(path)->GetComponent<RectTransform>();
+}
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(actual.min[i], expected.min[i], 1e-3f);
+        EXPECT_NEAR(actual.max[i], expected.max[i], 1e-3f);
+    }
+}
+}  // namespace
+
+TEST(StaticFunctions, AnchorsMovedOntoTheCornersKeepTheRectangleThenStretchWithTheParent) {
+    UiGame ui;
+    ui.Build(R"(
+- name: Canvas
+  components: {RectTransform: {}, Canvas: {}}
+  children:
+    - name: Panel
+      components: {RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [400, 200]}}
+      children:
+        - name: Card
+          components: {RectTransform: {position: [20, 10], size: [100, 50]}}
+        - name: Flat
+          components: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 0], size: [0, 0]}}
+          children:
+            - name: Inside
+              components: {RectTransform: {size: [10, 10]}}
+    - name: Loose
+      children:
+        - name: Orphan
+          components: {RectTransform: {size: [10, 10]}}
+)");
+    RectTransform& card = RectAt("Canvas/Panel/Card");
+    const Rect before = card.GetRect();
+    SetAnchorsToRectCorners(&card);
+    ExpectRect(card.GetRect(), before);
+    EXPECT_NEAR(card.anchorMin.x, 170.f / 400, 1e-5f);
+    EXPECT_NEAR(card.anchorMax.y, 135.f / 200, 1e-5f);
+    EXPECT_NEAR(card.OffsetMin().x, 0, 1e-3f);
+    EXPECT_NEAR(card.OffsetMax().y, 0, 1e-3f);
+    RectAt("Canvas/Panel").size = {800, 400};
+    ExpectRect(card.GetRect(), {before.min * 2.f, before.max * 2.f});
+
+    for (const char* untouched : {"Canvas/Loose/Orphan", "Canvas/Panel/Flat/Inside"}) {
+        RectTransform& rect = RectAt(untouched);
+        SetAnchorsToRectCorners(&rect);
+        EXPECT_EQ(rect.anchorMin, Vector2(0.5f)) << untouched;
+        EXPECT_EQ(rect.size, Vector2(10)) << untouched;
+    }
+    SetAnchorsToRectCorners(nullptr);
+}
+
+TEST(StaticFunctions, AButtonMadeInCodeRunsItsActionInTheFrameItIsClicked) {
+    UiGame ui;
+    ImmediateUi::SetFont(UiGame::RegularFont());
+    auto& button = World::Current().CreateObject("Developer panel").AddComponent<MoneyButton>();
+    ui.Frame();
+    ui.Tap(0, button.place.Center());
+    EXPECT_EQ(button.clicks, 1);
+    ui.Frame();
+    EXPECT_EQ(button.clicks, 1);
+}
+
+TEST(StaticFunctions, AnEventEntryMadeInCodePassesTheEventsDataOn) {
+    UiGame ui;
+    ui.Build(R"(
+- name: Canvas
+  components: {RectTransform: {}, Canvas: {}}
+  children:
+    - name: Slot
+      components: {RectTransform: {size: [200, 200]}, Image: {}, EventTrigger: {}}
+)");
+    std::vector<int> clickedBy;
+    auto& trigger = *World::Current().Find("Canvas/Slot")->GetComponent<EventTrigger>();
+    trigger.triggers.push_back(
+        GetEntryForEvent(PointerEventType::PointerClick,
+                         [&](const PointerEventData& data) { clickedBy.push_back(data.pointerId); }));
+    ui.Tap(3, RectAt("Canvas/Slot").ScreenRect().Center());
+    EXPECT_EQ(clickedBy, std::vector<int>{3});
 }

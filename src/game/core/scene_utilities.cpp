@@ -1,0 +1,67 @@
+#include "game/core/scene_utilities.h"
+
+#include "engine/physics/navigation.h"
+#include "engine/scene/world.h"
+#include "game/core/template_copy.h"
+
+void RayCastSettings::Describe(Type<RayCastSettings>& type) {
+    type.Field("originTransform", &RayCastSettings::originTransform)
+        .Field("distance", &RayCastSettings::distance, {.min = 0})
+        .Field("layerMask", &RayCastSettings::layerMask);
+}
+
+Ray RayCastSettings::GetRay() const {
+    if (!originTransform) return {};
+    return {originTransform->Position(), Maths::NormalizedOrZero(originTransform->Forward())};
+}
+
+void ChangePositionOnStart::Describe(Type<ChangePositionOnStart>& type) {
+    type.Field("transformToMove", &ChangePositionOnStart::transformToMove)
+        .Field("offsetPosition", &ChangePositionOnStart::offsetPosition)
+        .Field("useOutsideEditor", &ChangePositionOnStart::useOutsideEditor);
+}
+
+void ChangePositionOnStart::OnFirstFrame() {
+    if (useOutsideEditor && transformToMove)
+        transformToMove->SetPosition(GetTransform().Position() + offsetPosition);
+}
+
+void InstantiateFunction::Describe(Type<InstantiateFunction>& type) {
+    type.Operation("InstantiateObject", &InstantiateFunction::InstantiateObject);
+}
+
+void InstantiateFunction::InstantiateObject(const Template<SceneObject>& objectTemplate) {
+    CopyTemplate(objectTemplate,
+                 {.position = GetTransform().Position(), .rotation = glm::identity<Quaternion>()});
+}
+
+Static<Ref<NonStaticFunctions>> NonStaticFunctions::_instance;
+
+NonStaticFunctions* NonStaticFunctions::Instance() { return _instance->Get(); }
+
+void NonStaticFunctions::OnCreate() { *_instance = this; }
+
+void NonStaticFunctions::DoAfterTime(float time, std::function<void()> action) {
+    StartRoutine(DoAfterTimeCoroutine(time, std::move(action)));
+}
+
+RoutineHandle NonStaticFunctions::DoAfterTimeWithCoroutine(float time, std::function<void()> action) {
+    return StartRoutine(DoAfterTimeCoroutine(time, std::move(action)));
+}
+
+Routine NonStaticFunctions::DoAfterTimeCoroutine(float time, std::function<void()> action) {
+    co_await Seconds(time);
+    if (action) action();
+}
+
+void NonStaticFunctions::DoStopCoroutine(RoutineHandle routine) {
+    if (routine) StopRoutine(routine);
+}
+
+int AgentTypeID::GetAgenTypeIDByName(const std::string& agentTypeName) {
+    for (int i = 0; i < NavigationSettings::GetSettingsCount(); ++i)
+        if (const NavigationAgentType* agentType = NavigationSettings::GetSettingsByIndex(i);
+            agentType->name == agentTypeName)
+            return agentType->agentTypeID;
+    return -1;
+}

@@ -1,0 +1,17 @@
+#include "game/interaction/interaction_types.h"
+
+#include "engine/scene/type.h"
+#include "game/interaction/cursor_switches.h"
+#include "game/interaction/input_modes.h"
+#include "game/interaction/mobile_input_mediator.h"
+
+void RegisterInteractionTypes(TypeRegistry& registry) {
+    registry.Component<GameInputManager>("GameInputManager");
+    registry.Component<InputModesGlobalBehaviour>("InputModesGlobalBehaviour");
+    registry.Component<ToggleIf_PcInput>("ToggleIf_PcInput");
+    registry.Component<CursorLocked>("CursorLocked");
+    registry.Component<CursorVisible>("CursorVisible");
+    registry.Component<CursorChanger>("CursorChanger");
+    registry.Component<MobileInputMediator>("MobileInputMediator");
+    registry.Component<OnTouchControlButton>("OnTouchControlButton");
+}
