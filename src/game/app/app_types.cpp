@@ -27,6 +27,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<ShowIfPlayerInArea>("ShowIfPlayerInArea");
     registry.Component<InternetConnectionChecker>("InternetConnectionChecker");
     registry.Component<NoInternetConnectionWarningManager>("NoInternetConnectionWarningManager");
+    registry.Component<ToggleIfInternetConnection>("ToggleIfInternetConnection");
     registry.Component<GameVersionText>("GameVersionText");
     registry.Component<FastBinds>("FastBinds");
     registry.Component<CheatingManger>("CheatingManger");

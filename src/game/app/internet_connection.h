@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "game/core/toggle_if_parameter.h"
 
 /// Asks a public web site at a steady pace whether the internet can be reached, and keeps the answer.
 class InternetConnectionChecker : public Component {
@@ -46,4 +47,11 @@ private:
     void OnCreate() override;
 
     static Static<Ref<NoInternetConnectionWarningManager>> _instance;
+};
+
+/// Shows its objects while the internet answers; it looks again only when asked to update.
+class ToggleIfInternetConnection : public ToggleIfParameter {
+public:
+    static void Describe(Type<ToggleIfInternetConnection>& type) { type.Inherit<ToggleIfParameter>(); }
+    bool ParameterIsTrue() const override { return InternetConnectionChecker::IsConnected(); }
 };

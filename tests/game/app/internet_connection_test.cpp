@@ -195,6 +195,29 @@ TEST_F(InternetConnectionTest, WithNoIntervalTheNextCheckGoesOutTheFrameAfterAnA
     EXPECT_TRUE(FramesUntil([&] { return server.Requests() > asked; }));
 }
 
+TEST_F(InternetConnectionTest, TheConnectionMarkFollowsTheFlagOnlyWhenAskedToUpdate) {
+    LoopbackServer server;
+    game.Build(R"(
+- name: Mark
+  components:
+    ToggleIfInternetConnection: {toggleOn: [Online], toggleOff: [Offline]}
+- name: Online
+- name: Offline
+)");
+    auto& mark = *World::Current().Find("Mark")->GetComponent<ToggleIfInternetConnection>();
+    SceneObject& online = *World::Current().Find("Online");
+    mark.UpdateState();
+    EXPECT_FALSE(online.ActiveSelf());
+    EXPECT_TRUE(World::Current().Find("Offline")->ActiveSelf());
+
+    AddChecker(server.Url(), 0, 0);
+    ASSERT_TRUE(FramesUntil([] { return InternetConnectionChecker::IsConnected(); }));
+    EXPECT_FALSE(online.ActiveSelf()) << "no refresh of its own";
+    mark.UpdateState();
+    EXPECT_TRUE(online.ActiveSelf());
+    EXPECT_FALSE(World::Current().Find("Offline")->ActiveSelf());
+}
+
 TEST(NoInternetConnectionWarningManager, ShowsTheLiveManagersPanelAndNothingWithoutOne) {
     TestGame game;
     NoInternetConnectionWarningManager::ShowWarning();
