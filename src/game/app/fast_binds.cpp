@@ -1,5 +1,7 @@
 #include "game/app/fast_binds.h"
 
+#include <algorithm>
+
 #include "engine/base/process_state.h"
 #include "engine/scene/application.h"
 
@@ -24,16 +26,15 @@ void FastBinds::OnFrame() {
 void FastBinds::Run(const FastBind& bind) {
     if (bind.IsCheating() && !CheatingManger::CheatingEnabled()) return;
     if (bind.IsEditorOnly() && !Application::InEditor()) return;
-    if (bind.IsAnyKey() && Input::AnyKeyDown()) {
-        bind.ExecuteEvent();
-    } else if (bind.IsUsingCombination()) {
-        if (CombinationWentDown(bind.GetCombinationKeyCodes())) bind.ExecuteEvent();
-    } else if (Input::GetKeyDown(bind.GetKeyCode())) {
-        bind.ExecuteEvent();
-    } else {
-        for (Key key : bind.GetOtherKeyCodes())
-            if (Input::GetKeyDown(key)) bind.ExecuteEvent();
-    }
+    for (int i = TimesPressed(bind); i > 0; --i) bind.ExecuteEvent();
+}
+
+int FastBinds::TimesPressed(const FastBind& bind) {
+    if (bind.IsAnyKey() && Input::AnyKeyDown()) return 1;
+    if (bind.IsUsingCombination()) return CombinationWentDown(bind.GetCombinationKeyCodes()) ? 1 : 0;
+    if (Input::GetKeyDown(bind.GetKeyCode())) return 1;
+    // Each of the other keys that went down fires once, several in one frame included.
+    return static_cast<int>(std::ranges::count_if(bind.GetOtherKeyCodes(), Input::GetKeyDown));
 }
 
 bool FastBinds::CombinationWentDown(const std::vector<Key>& keys) {

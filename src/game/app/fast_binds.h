@@ -40,6 +40,8 @@ public:
 private:
     void OnFrame() override;
     static void Run(const FastBind& bind);
+    /// How often the binding fires this frame.
+    static int TimesPressed(const FastBind& bind);
     static bool CombinationWentDown(const std::vector<Key>& keys);
 };
 

@@ -1,92 +1,22 @@
 #include "game/app/internet_connection.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/services/web_request.h"
 #include "engine/ui/text.h"
+#include "support/loopback_server.h"
 #include "support/test_game.h"
 
 namespace {
 using namespace std::chrono_literals;
-
-/// A web server on a loopback port that counts the requests it takes and answers each with the current
-/// status line, or holds them unanswered.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_socket, 8);
-        socklen_t length = sizeof address;
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        shutdown(_socket, SHUT_RDWR);
-        close(_socket);
-        _thread.join();
-        for (int client : _held) close(client);
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-    int Requests() const { return _requests; }
-    void Answer(std::string status) {
-        std::lock_guard lock(_mutex);
-        _status = std::move(status);
-    }
-    void Hang() { Answer(""); }
-
-private:
-    void Serve() {
-        for (;;) {
-            const int client = accept(_socket, nullptr, nullptr);
-            if (client < 0) return;
-            char buffer[2048];
-            (void)read(client, buffer, sizeof buffer);
-            std::string status;
-            {
-                std::lock_guard lock(_mutex);
-                status = _status;
-            }
-            ++_requests;
-            if (status.empty()) {
-                _held.push_back(client);
-                continue;
-            }
-            const std::string answer =
-                "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            (void)write(client, answer.data(), answer.size());
-            close(client);
-        }
-    }
-
-    int _socket;
-    int _port = 0;
-    std::atomic<int> _requests = 0;
-    std::mutex _mutex;
-    std::string _status = "200 OK";
-    std::vector<int> _held;
-    std::thread _thread;
-};
 
 class InternetConnectionTest : public ::testing::Test {
 protected:
@@ -155,7 +85,7 @@ TEST_F(InternetConnectionTest, OfflineOrRefusedTheGameIsNotConnected) {
     int closedPort = 0;
     {
         LoopbackServer closed;
-        closedPort = std::stoi(closed.Url().substr(17));
+        closedPort = closed.Port();
     }
     LoopbackServer server;
     WebRequest::SetOffline(true);
