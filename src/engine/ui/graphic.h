@@ -4,6 +4,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/scene/colored.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 #include "engine/ui/rect_transform.h"
@@ -42,7 +43,7 @@ private:
 };
 
 /// What an interface element shows: a colour, and whether the pointer stops on it.
-class Graphic : public Component {
+class Graphic : public Component, public IColored {
 public:
     Color color;
     /// The pointer stops here (and its events go to this object and its parents).
@@ -55,6 +56,9 @@ public:
     /// Its colour as drawn: its own, times a control's tint.
     Color DrawColor() const;
     void SetTint(Color tint) { _tint = tint; }
+    /// The own colour, for fades and flashes.
+    Color GetColor() const override { return color; }
+    void SetColor(const Color& newColor) override { color = newColor; }
     RectTransform* GetRectTransform() const { return Object().GetComponent<RectTransform>(); }
     /// Whether a screen point falls on it, for the pointer.
     bool HitTest(Vector2 screenPoint) const;

@@ -10,6 +10,7 @@
 #include "game/app/player_areas.h"
 #include "game/app/player_collider.h"
 #include "game/app/scene_loader.h"
+#include "game/app/settings_sliders.h"
 #include "game/app/volume_setting_applier.h"
 
 void RegisterAppTypes(TypeRegistry& registry) {
@@ -36,4 +37,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<DeveloperModeFunctions>("DeveloperModeFunctions");
     registry.Component<DeveloperModeMediator>("DeveloperModeMediator");
     registry.Component<DeveloperModeIndicator>("DeveloperModeIndicator");
+    registry.Component<SensitivitySlider>("SensitivitySlider");
+    registry.Component<VolumeSlider>("VolumeSlider");
+    registry.Component<SettingsManagerMediator>("SettingsManagerMediator");
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/user_interface.h"
@@ -94,4 +95,16 @@ TEST(Image, FillsPartOfTheWayAlongALineOrRoundADial) {
         EXPECT_TRUE(Covers(vertices, inside)) << label;
         EXPECT_FALSE(Covers(vertices, outside)) << label;
     }
+}
+
+TEST(Image, FadesThroughATweenLikeAnyColouredThing) {
+    UiGame ui;
+    Image& image = MakeImage(ui);
+    Tweens::Fade(image, 0.f, 0.5f).SetEase(EaseType::Linear);
+    ui.Game().Frames(16, 1.f / 60.f);
+    const float partway = Drawn(ui).front().color.a;
+    EXPECT_GT(partway, 0.3f);
+    EXPECT_LT(partway, 0.7f);
+    ui.Game().Frames(30, 1.f / 60.f);
+    EXPECT_EQ(image.GetColor().a, 0.f);
 }
