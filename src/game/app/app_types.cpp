@@ -1,7 +1,13 @@
 #include "game/app/app_types.h"
 
 #include "engine/scene/type.h"
+#include "game/app/dev_helper.h"
+#include "game/app/developer_mode.h"
+#include "game/app/fast_binds.h"
+#include "game/app/game_version_text.h"
+#include "game/app/internet_connection.h"
 #include "game/app/pause.h"
+#include "game/app/player_areas.h"
 #include "game/app/player_camera_controller.h"
 #include "game/app/player_character_controller.h"
 #include "game/app/player_collider.h"
@@ -35,6 +41,20 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<ViewSetupController>("ViewSetupController");
     registry.Component<CustomViewSetup>("CustomViewSetup");
     registry.Component<ViewSetupExitInput>("ViewSetupExitInput");
+    registry.Component<PlayerInAreaContainer>("PlayerInAreaContainer");
+    registry.Component<PlayerCompositeTrigger>("PlayerCompositeTrigger");
+    registry.Component<ShowIfPlayerInArea>("ShowIfPlayerInArea");
+    registry.Component<InternetConnectionChecker>("InternetConnectionChecker");
+    registry.Component<NoInternetConnectionWarningManager>("NoInternetConnectionWarningManager");
+    registry.Component<ToggleIfInternetConnection>("ToggleIfInternetConnection");
+    registry.Component<GameVersionText>("GameVersionText");
+    registry.Component<FastBinds>("FastBinds");
+    registry.Component<CheatingManger>("CheatingManger");
+    registry.Component<DevHelper>("DevHelper");
+    registry.Component<TimescaleController>("TimescaleController");
+    registry.Component<DeveloperModeFunctions>("DeveloperModeFunctions");
+    registry.Component<DeveloperModeMediator>("DeveloperModeMediator");
+    registry.Component<DeveloperModeIndicator>("DeveloperModeIndicator");
     registry.Component<SensitivitySlider>("SensitivitySlider");
     registry.Component<VolumeSlider>("VolumeSlider");
     registry.Component<SettingsManagerMediator>("SettingsManagerMediator");

@@ -24,4 +24,6 @@ void PlayerData::OnCreate() {
     // No test for another one: the one created last is published.
     _published->instance = this;
     _published->parts = *this;
+    // Player-only areas read the collider's marker from where it stands, without knowing this registry.
+    PublishedPlayerCollider() = playerCollider;
 }

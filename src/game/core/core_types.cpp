@@ -7,6 +7,7 @@
 #include "game/core/pools.h"
 #include "game/core/probabilities.h"
 #include "game/core/scene_utilities.h"
+#include "game/core/simple_triggers.h"
 #include "game/core/toggleable.h"
 #include "game/core/transform_followers.h"
 #include "game/core/value_processor.h"
@@ -26,6 +27,9 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Component<GameObjectsQueuePool>("GameObjectsQueuePool");
     registry.Asset<NumberProbabilities>("NumberProbabilities");
     registry.Asset<GameObjectsProbabilities>("GameObjectsProbabilities");
+    registry.Component<PositionTrigger>("PositionTrigger");
+    registry.Component<SimpleTrigger>("SimpleTrigger");
+    registry.Component<TriggersTriggers>("TriggersTriggers");
     registry.Component<PositionFollower>("PositionFollower");
     registry.Component<RotationFollower>("RotationFollower");
     registry.Component<RotationYFollower>("RotationYFollower");

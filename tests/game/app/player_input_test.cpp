@@ -58,6 +58,7 @@ TEST_F(PlayerInputTest, TheRegistryPublishesThePlayersPartsAndTheLaterOneWins) {
     SceneObject& first = *World::Current().Find("Player");
     EXPECT_EQ(PlayerData::PlayerTransform(), &first.GetTransform());
     EXPECT_EQ(PlayerData::PlayerCollider(), first.GetComponent<PlayerCollider>());
+    EXPECT_EQ(PublishedPlayerCollider(), first.GetComponent<PlayerCollider>()) << "for player-only areas";
     EXPECT_EQ(PlayerData::InventoryPresenter(),
               World::Current().Find("Bag")->GetComponent<Inventory::InventoryPresenter>());
     EXPECT_EQ(PlayerData::PlayerCamera(), World::Current().Find("Camera rig")->GetComponent<Camera>());
