@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/interaction/cursor_switches.h"
 #include "game/interaction/input_modes.h"
+#include "game/interaction/interaction_tool_hints.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/mobile_input_mediator.h"
 #include "game/interaction/player_crosshair.h"
@@ -23,4 +24,5 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<PlayerCrosshair>("PlayerCrosshair");
     registry.Component<InteractionPossibilityProvider>("InteractionPossibilityProvider");
     registry.Component<InteractionPossibilityVisualizer>("InteractionPossibilityVisualizer");
+    registry.Component<InteractionToolHints>("InteractionToolHints");
 }

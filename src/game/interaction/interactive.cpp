@@ -35,11 +35,11 @@ void Interactive::Describe(Type<Interactive>& type) {
         .Operation("SetInteractionType", &Interactive::SetInteractionType);
 }
 
-void Interactive::TryToInteract(InteractionData data) {
-    if (IsEnabled()) ExecuteInteraction(std::move(data));
+void Interactive::TryToInteract(const InteractionData& data) {
+    if (IsEnabled()) ExecuteInteraction(data);
 }
 
-void Interactive::ExecuteInteraction(InteractionData data) {
+void Interactive::ExecuteInteraction(const InteractionData& data) {
     InteractBehaviour(data);
     onInteraction.Invoke();
     OnInteractionNoData.Raise();

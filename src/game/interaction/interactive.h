@@ -94,7 +94,7 @@ public:
     bool InteractionsEnabled() const { return IsEnabled(); }
 
     /// Interacts only while the switch is on.
-    void TryToInteract(InteractionData data);
+    void TryToInteract(const InteractionData& data);
     void SetIsHovered(bool value);
     bool RequiresThisType(const InteractionItemType* itemType) const;
 
@@ -106,9 +106,9 @@ public:
     void SetInteractionType(int value);
 
 protected:
-    virtual void ExecuteInteraction(InteractionData data);
+    virtual void ExecuteInteraction(const InteractionData& data);
     /// A subclass's own reaction, before anyone hears of the interaction.
-    virtual void InteractBehaviour(InteractionData /*data*/) {}
+    virtual void InteractBehaviour(const InteractionData& /*data*/) {}
     virtual void OnIsHoveredUpdated();
 
 private:

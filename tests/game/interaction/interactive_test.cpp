@@ -17,7 +17,7 @@ public:
     static void Describe(Type<JournalInteractive>& type) { type.Inherit<Interactive>(); }
 
 protected:
-    void InteractBehaviour(InteractionData) override { Probe::Journal().push_back("behaviour"); }
+    void InteractBehaviour(const InteractionData&) override { Probe::Journal().push_back("behaviour"); }
 };
 
 class InteractiveTest : public ::testing::Test {
