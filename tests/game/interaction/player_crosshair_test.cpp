@@ -162,3 +162,44 @@ TEST_F(PlayerCrosshairTest, TheAnswerIsWorkedOutOncePerFrame) {
     game.Frames(1);
     EXPECT_FALSE(provider->CanInteract());
 }
+
+namespace {
+/// Counts how often its answer is worked out.
+class CountingProvider : public PossibilityProvider {
+public:
+    int computations = 0;
+    bool answer = true;
+
+    static void Describe(Type<CountingProvider>& type) { type.Inherit<AToggleableEnabled>(); }
+
+protected:
+    bool UpdateCanDoActionStatus() override {
+        ++computations;
+        return answer;
+    }
+};
+}  // namespace
+
+TEST(PossibilityProvider, WorksItsAnswerOutOncePerFrameAndSaysNoWhileSwitchedOff) {
+    TestGame game({},
+                  [](TypeRegistry& registry) { registry.Component<CountingProvider>("CountingProvider"); });
+    auto& provider =
+        *game.Build("- {name: Cast, components: {CountingProvider: {}}}").GetComponent<CountingProvider>();
+    game.Frames(1);
+
+    EXPECT_TRUE(provider.CanDoAction());
+    provider.answer = false;
+    EXPECT_TRUE(provider.CanDoAction());
+    EXPECT_EQ(provider.computations, 1);
+
+    provider.Disable();
+    game.Frames(1);
+    EXPECT_FALSE(provider.CanDoAction());
+    EXPECT_EQ(provider.computations, 1) << "switched off, nothing is worked out";
+    provider.UpdateData();
+    EXPECT_EQ(provider.computations, 2);
+
+    provider.Enable();
+    EXPECT_FALSE(provider.CanDoAction()) << "the answer kept this frame";
+    EXPECT_EQ(provider.computations, 2);
+}
