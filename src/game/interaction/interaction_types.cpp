@@ -3,7 +3,10 @@
 #include "engine/scene/type.h"
 #include "game/interaction/cursor_switches.h"
 #include "game/interaction/input_modes.h"
+#include "game/interaction/interaction_tool_hints.h"
+#include "game/interaction/interactive.h"
 #include "game/interaction/mobile_input_mediator.h"
+#include "game/interaction/player_crosshair.h"
 
 void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<GameInputManager>("GameInputManager");
@@ -14,4 +17,12 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<CursorChanger>("CursorChanger");
     registry.Component<MobileInputMediator>("MobileInputMediator");
     registry.Component<OnTouchControlButton>("OnTouchControlButton");
+    registry.Asset<InteractionItemType>("InteractionItemType");
+    registry.Component<Interactive>("Interactive");
+    registry.Component<InteractionItem>("InteractionItem");
+    registry.Component<OnInteractionEvent>("OnInteractionEvent");
+    registry.Component<PlayerCrosshair>("PlayerCrosshair");
+    registry.Component<InteractionPossibilityProvider>("InteractionPossibilityProvider");
+    registry.Component<InteractionPossibilityVisualizer>("InteractionPossibilityVisualizer");
+    registry.Component<InteractionToolHints>("InteractionToolHints");
 }

@@ -47,6 +47,7 @@ void ItemConfig::Describe(Type<ItemConfig>& type) {
         .Field("HandViewPrefab", &ItemConfig::HandViewPrefab)
         .Field("WorldItemPrefab", &ItemConfig::WorldItemPrefab)
         .Field("Extensions", &ItemConfig::Extensions)
+        .Field("InteractionItemTypes", &ItemConfig::InteractionItemTypes)
         .Field("ItemRarity", &ItemConfig::ItemRarity)
         .Field("PriceConfig", &ItemConfig::PriceConfig)
         .Field("ForbidBeingDropped", &ItemConfig::ForbidBeingDropped)

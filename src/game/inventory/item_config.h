@@ -12,6 +12,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
+#include "game/interaction/interaction_item_type.h"
 
 class ItemInstance;
 class Item3DView;
@@ -64,6 +65,7 @@ public:
     std::shared_ptr<::ItemRarity> ItemRarity;
     ItemPriceConfig PriceConfig;
     bool ForbidBeingDropped = false;  ///< The item in hand can be neither thrown nor dropped.
+    std::vector<std::shared_ptr<InteractionItemType>> InteractionItemTypes;  ///< Tool kinds it counts as.
 
     static void Describe(Type<ItemConfig>& type);
 

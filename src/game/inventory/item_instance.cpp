@@ -5,7 +5,9 @@
 #include "engine/base/log.h"
 #include "game/inventory/save_data.h"
 
-ItemInstance::ItemInstance(std::shared_ptr<const ItemConfig> config) : Config(std::move(config)) {}
+ItemInstance::ItemInstance(std::shared_ptr<const ItemConfig> config) : Config(std::move(config)) {
+    if (Config) InteractionItemTypes = Config->InteractionItemTypes;
+}
 
 std::string ItemInstance::ToString() const { return "Instance of " + Config->ID; }
 

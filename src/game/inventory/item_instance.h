@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "game/inventory/item_config.h"
@@ -18,6 +19,8 @@ public:
     ItemInstance& operator=(const ItemInstance&) = delete;
 
     const std::shared_ptr<const ItemConfig> Config;
+    /// The tool kinds of the definition, copied when the item was made.
+    std::vector<std::shared_ptr<InteractionItemType>> InteractionItemTypes;
     /// The instance's own state changed; every stack that holds it listens.
     Event<> OnUpdatedEvent;
     Event<ItemInstance&> OnInteractedWithItemEvent;
