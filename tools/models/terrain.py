@@ -2,8 +2,9 @@
 rocky outcrops and a seabed that falls from light shallows to deep water, plus the layout file that
 says where the buildings stand.
 
-The island is designed in the engine's map frame (X east, Z north, y up; water at y = 0). glTF is
-mirrored on loading, so a map point (X, y, Z) is written to the model as (X, y, -Z).
+The island is designed in the engine's map frame (X east, Z north, y up; water at y = 0). A point
+built at (x, y, z) stands at (x, y, -z) in the engine (see meshkit), so a map point (X, y, Z) is
+built at (X, y, -Z).
 """
 
 import math
@@ -302,9 +303,9 @@ def write_layout(path):
     lines = [
         "# Where things stand on the island: made by tools/models/terrain.py together with",
         "# models/island/terrain.glb. Engine coordinates in metres: x east, y up, z north; the water's",
-        "# surface is at y = 0. (A glTF point (x, y, z) of the terrain stands at (x, y, -z) here, as the",
-        "# engine mirrors glTF on loading.) yaw: degrees about y, 0 faces north (+z), 90 faces east; a",
-        "# building placed with this yaw turns its front (its door, counter or opening) that way.",
+        "# surface is at y = 0. (A point (x, y, z) of the terrain's glTF file stands at (-x, y, z) here,",
+        "# as the engine mirrors glTF's x on loading.) yaw: degrees about y, 0 faces north (+z), 90 faces",
+        "# east; a building placed with this yaw turns its front (its door, counter or opening) that way.",
         "water_level: 0.0",
         "island_radius: %s" % _fmt(sum(shore_radius(2 * math.pi * k / 64) for k in range(64)) / 64),
         "spots:",
