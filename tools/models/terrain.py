@@ -1,6 +1,6 @@
 """The island terrain: a round island some 120 m across with a beach, grass, a hill with a lookout,
-rocky outcrops and a seabed that falls from light shallows to deep water, plus the layout file that
-says where the buildings stand.
+rocky outcrops and a seabed that falls from light shallows to deep water; the wall in the shallows
+that keeps the player on the island; and the layout file that says where the buildings stand.
 
 The island is designed in the engine's map frame (X east, Z north, y up; water at y = 0). A point
 built at (x, y, z) stands at (x, y, -z) in the engine (see meshkit), so a map point (X, y, Z) is
@@ -93,7 +93,7 @@ def _layout():
         "buoy_basket": {"position": shore_point(math.radians(-125.0), 6.0), "yaw": 45.0, "flat": 2.5},
         "bell": {"position": shore_point(math.radians(-121.0), 7.5), "yaw": 45.0, "flat": 1.5},
         "boathouse_key": {"position": shore_point(math.radians(-62.0), 3.0), "yaw": 0.0},
-        "player_start": {"position": (sx, 1.2, sz - 24.0), "yaw": 180.0},
+        "player_start": {"position": (sx, 1.2, sz - 21.0), "yaw": 180.0},
     }
     for name in ("buoy_basket", "bell", "boathouse_key"):
         x, z = places[name]["position"]
@@ -355,11 +355,34 @@ def check_layout():
         raise ValueError("the lookout is too low")
 
 
+# The wall in the shallows that keeps the player on the island: this far out from the shore, from the
+# seabed up to a little below the pier's and the quay's decks, so that it stands in the way only of
+# someone wading. It is never drawn; the game takes it as a collider.
+SHORE_WALL_OUT = 4.0
+SHORE_WALL_BOTTOM = -6.0
+SHORE_WALL_TOP = 1.0
+SHORE_WALL_SEGMENTS = 96
+
+
+def build_shore_wall():
+    m = mk.Mesh()
+    grey = (0.5, 0.5, 0.5)
+    for k in range(SHORE_WALL_SEGMENTS):
+        (x0, z0), (x1, z1) = [shore_point(2 * math.pi * (k + i) / SHORE_WALL_SEGMENTS, -SHORE_WALL_OUT)
+                              for i in (0, 1)]
+        a, b = _to_model(x0, SHORE_WALL_BOTTOM, z0), _to_model(x1, SHORE_WALL_BOTTOM, z1)
+        c, d = _to_model(x1, SHORE_WALL_TOP, z1), _to_model(x0, SHORE_WALL_TOP, z0)
+        inward = mk.dot(mk.cross(mk.sub(b, a), mk.sub(c, a)), (-a[0], 0.0, -a[2])) > 0
+        m.quad(a, b, c, d, grey) if inward else m.quad(a, d, c, b, grey)
+    return m
+
+
 def build(out_dir):
     import os
     check_layout()
     os.makedirs(os.path.join(out_dir, "island"), exist_ok=True)
     info = mk.write_glb(os.path.join(out_dir, "island", "terrain.glb"),
                         [mk.Part("ground", build_ground()), mk.Part("outcrops", build_outcrops())])
+    wall = mk.write_glb(os.path.join(out_dir, "island", "shore_wall.glb"), build_shore_wall())
     write_layout(os.path.join(out_dir, "island_layout.yaml"))
-    return {"island/terrain.glb": info}
+    return {"island/terrain.glb": info, "island/shore_wall.glb": wall}
