@@ -4,10 +4,12 @@
 #include "game/audio/sound_types.h"
 #include "game/core/core_types.h"
 #include "game/interaction/interaction_types.h"
+#include "game/inventory/inventory_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterAppTypes(registry);
     RegisterAudioGameTypes(registry);
     RegisterInteractionTypes(registry);
+    RegisterInventoryTypes(registry);
 }

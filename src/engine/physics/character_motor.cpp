@@ -120,6 +120,9 @@ QueryFilter CharacterMotor::Filter(bool onlyApproaching, const Collider* ignore)
             &collider.Object() == &Object())
             return false;
         if (ignoredBody && collider.AttachedRigidbody() == ignoredBody) return false;
+        if (ICharacterController* controller = ActiveController();
+            controller && !controller->IsColliderValidForCollisions(collider))
+            return false;
         return !_filter || _filter(collider);
     };
     return filter;
@@ -318,16 +321,36 @@ void CharacterMotor::ResolveOverlaps() {
     }
 }
 
+ICharacterController* CharacterMotor::ActiveController() const {
+    ICharacterController* controller = _controller.Get();
+    return controller && controller->IsActiveAndEnabled() ? controller : nullptr;
+}
+
+void CharacterMotor::SetTransientPosition(const Vector3& position) {
+    if (IsFinite(position, *this, "position")) _position = position;
+}
+
 void CharacterMotor::Step(float seconds) {
     if (!_capsule) return;
+    if (ICharacterController* controller = ActiveController()) controller->BeforeCharacterUpdate(seconds);
     _previousPosition = _position;
     _previousRotation = _rotation;
     const bool wasGrounded = _grounded;
-    const bool forced = _ungroundTime > 0;
-    _ungroundTime = std::max(_ungroundTime - seconds, 0.f);
 
     RidePlatform(seconds);
     ResolveOverlaps();
+    // The ground found at the end of the last step still holds: the controller steers by it.
+    if (ICharacterController* controller = ActiveController()) {
+        controller->PostGroundingUpdate(seconds);
+        Quaternion rotation = _rotation;
+        controller->UpdateRotation(rotation, seconds);
+        SetRotation(rotation);
+        Vector3 velocity = _velocity;
+        controller->UpdateVelocity(velocity, seconds);
+        SetVelocity(velocity);
+    }
+    const bool forced = _ungroundTime > 0;
+    _ungroundTime = std::max(_ungroundTime - seconds, 0.f);
 
     const Vector3 up = Up();
     const bool rising = glm::dot(_velocity, up) > 1e-3f;
@@ -351,6 +374,7 @@ void CharacterMotor::Step(float seconds) {
     _platformPose.reset();
     if (Collider* ground = _groundCollider.Get(); _grounded && ground && ground->_state)
         _platformPose = PhysicsWorld::Current().PoseOf(*ground);
+    if (ICharacterController* controller = ActiveController()) controller->AfterCharacterUpdate(seconds);
 
     if (_capsule->_state) PhysicsWorld::Current().PlaceCapsule(*_capsule, _position, _rotation, false);
     if (OnMoved.HasSubscribers()) OnMoved.Raise(seconds);

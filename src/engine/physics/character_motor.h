@@ -16,6 +16,20 @@ class CapsuleCollider;
 struct QueryFilter;
 struct QueryShape;
 
+/// A component that steers a motor from inside its physics step: the motor asks it, in this order, before
+/// the step, after it found its ground, for the rotation and the velocity to move with, and after the move;
+/// and, for each collider it meets, whether to collide with it. The pose it reads from the motor meanwhile
+/// is the one the step is working on.
+class ICharacterController : public Component {
+public:
+    virtual void BeforeCharacterUpdate(float /*seconds*/) {}
+    virtual void PostGroundingUpdate(float /*seconds*/) {}
+    virtual void UpdateRotation(Quaternion& rotation, float seconds) = 0;
+    virtual void UpdateVelocity(Vector3& velocity, float seconds) = 0;
+    virtual void AfterCharacterUpdate(float /*seconds*/) {}
+    virtual bool IsColliderValidForCollisions(const Collider& /*collider*/) { return true; }
+};
+
 /// Walks a capsule through the scene in the physics step: it slides along walls, climbs steps, keeps
 /// to walkable ground going down, rides moving platforms and never passes through a wall. The game
 /// sets the velocity each step (gravity and jumps included; the motor adds none) and reads the ground.
@@ -66,6 +80,12 @@ public:
     std::vector<Collider*> OverlapCapsule() const;
     /// Colliders for which this answers false are passed through; unset, all are solid.
     void SetCollisionFilter(std::function<bool(const Collider&)> filter) { _filter = std::move(filter); }
+    /// The component asked for rotation and velocity in each step while it is active and enabled; null
+    /// leaves them to whoever sets them.
+    void SetController(ICharacterController* controller) { _controller = controller; }
+    ICharacterController* Controller() const { return _controller.Get(); }
+    /// Inside a step, for a controller: moves the pose that the rest of the step goes on from.
+    void SetTransientPosition(const Vector3& position);
 
     /// One physics step; the physics world calls it.
     void Step(float seconds);
@@ -102,8 +122,11 @@ private:
     void Land(const RaycastHit& hit, const Ground& ground);
     void ProbeGround(bool snap);
     void WriteTransform(const Vector3& position, const Quaternion& rotation);
+    /// The controller to ask in this step, if any.
+    ICharacterController* ActiveController() const;
 
     Ref<CapsuleCollider> _capsule;
+    Ref<ICharacterController> _controller;
     std::function<bool(const Collider&)> _filter;
     Vector3 _velocity{0};
     Vector3 _position{0};

@@ -2,7 +2,16 @@
 
 #include "engine/scene/type.h"
 #include "game/app/pause.h"
+#include "game/app/player_camera_controller.h"
+#include "game/app/player_character_controller.h"
+#include "game/app/player_collider.h"
+#include "game/app/player_data.h"
+#include "game/app/player_input.h"
+#include "game/app/player_start_up.h"
 #include "game/app/scene_loader.h"
+#include "game/app/settings_sliders.h"
+#include "game/app/view_setup.h"
+#include "game/app/view_setup_controller.h"
 #include "game/app/volume_setting_applier.h"
 
 void RegisterAppTypes(TypeRegistry& registry) {
@@ -14,4 +23,19 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PausePanel>("PausePanel");
     registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
     registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
+    registry.Component<PlayerCharacterController>("PlayerCharacterController");
+    registry.Component<PlayerCameraController>("PlayerCameraController");
+    registry.Component<PlayerCollider>("PlayerCollider");
+    registry.Component<PlayerData>("PlayerData");
+    registry.Component<PlayerMovementInput>("PlayerMovementInput");
+    registry.Component<PlayerCameraInput>("PlayerCameraInput");
+    registry.Component<PlayerCameraInitializer>("PlayerCameraInitializer");
+    registry.Component<FpsLimiter>("FpsLimiter");
+    registry.Asset<ViewSetupID>("ViewSetupID");
+    registry.Component<ViewSetupController>("ViewSetupController");
+    registry.Component<CustomViewSetup>("CustomViewSetup");
+    registry.Component<ViewSetupExitInput>("ViewSetupExitInput");
+    registry.Component<SensitivitySlider>("SensitivitySlider");
+    registry.Component<VolumeSlider>("VolumeSlider");
+    registry.Component<SettingsManagerMediator>("SettingsManagerMediator");
 }

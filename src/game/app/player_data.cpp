@@ -1,0 +1,27 @@
+#include "game/app/player_data.h"
+
+#include "engine/render/camera.h"
+#include "game/app/player_camera_controller.h"
+#include "game/app/player_collider.h"
+#include "game/app/player_input.h"
+#include "game/inventory/inventory_presenter.h"
+
+Static<PlayerData::Published> PlayerData::_published;
+
+void PlayerData::Describe(Type<PlayerData>& type) {
+    using R = PlayerReferences;
+    type.Field("playerTransform", &R::playerTransform)
+        .Field("playerCollider", &R::playerCollider)
+        .Field("inventoryPresenter", &R::inventoryPresenter)
+        .Field("playerCamera", &R::playerCamera)
+        .Field("movementInput", &R::movementInput)
+        .Field("cameraInput", &R::cameraInput)
+        .Field("cameraController", &R::cameraController)
+        .Field("itemsHandObject", &R::itemsHandObject);
+}
+
+void PlayerData::OnCreate() {
+    // No test for another one: the one created last is published.
+    _published->instance = this;
+    _published->parts = *this;
+}
