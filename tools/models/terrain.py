@@ -356,24 +356,62 @@ def check_layout():
 
 
 # The wall in the shallows that keeps the player on the island: this far out from the shore, from the
-# seabed up to a little below the pier's and the quay's decks, so that it stands in the way only of
-# someone wading. It is never drawn; the game takes it as a collider.
-SHORE_WALL_OUT = 4.0
+# seabed to well above a jump. Where the pier and the quay cross it, it leaves a gap as wide as they
+# are, which their own walls close. It is never drawn; the game takes it as a collider.
+SHORE_WALL_OUT = 8.0
 SHORE_WALL_BOTTOM = -6.0
-SHORE_WALL_TOP = 1.0
+SHORE_WALL_TOP = 3.0
 SHORE_WALL_SEGMENTS = 96
+
+
+def _shore_wall_gaps():
+    """Rectangles on the map (x0, x1, z0, z1) that the wall leaves open: the pier's deck between its
+    rails, and the quay from the outer side of one jetty to the other's."""
+    px, _, pz = PLACES["pier"]["position"]
+    ex, _, ez = PLACES["dock"]["position"]
+    return [(px - 1.45, px + 1.45, pz - PLACES["pier"]["length"], pz),
+            (ex - 2.0, ex + 12.5, ez - 6.05, ez + 6.05)]
+
+
+def _outside(a, b, box):
+    """The parts of the segment a-b on the map that lie outside a rectangle, as (start, end) fractions."""
+    x0, x1, z0, z1 = box
+    t0, t1 = 0.0, 1.0
+    d = (b[0] - a[0], b[1] - a[1])
+    for p, q in ((-d[0], a[0] - x0), (d[0], x1 - a[0]), (-d[1], a[1] - z0), (d[1], z1 - a[1])):
+        if abs(p) < 1e-12:
+            if q < 0:
+                return [(0.0, 1.0)]
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+    if t0 >= t1:
+        return [(0.0, 1.0)]
+    return [piece for piece in ((0.0, t0), (t1, 1.0)) if piece[1] - piece[0] > 1e-6]
+
+
+def _along(a, b, t):
+    return (mk.lerp(a[0], b[0], t), mk.lerp(a[1], b[1], t))
 
 
 def build_shore_wall():
     m = mk.Mesh()
     grey = (0.5, 0.5, 0.5)
     for k in range(SHORE_WALL_SEGMENTS):
-        (x0, z0), (x1, z1) = [shore_point(2 * math.pi * (k + i) / SHORE_WALL_SEGMENTS, -SHORE_WALL_OUT)
-                              for i in (0, 1)]
-        a, b = _to_model(x0, SHORE_WALL_BOTTOM, z0), _to_model(x1, SHORE_WALL_BOTTOM, z1)
-        c, d = _to_model(x1, SHORE_WALL_TOP, z1), _to_model(x0, SHORE_WALL_TOP, z0)
-        inward = mk.dot(mk.cross(mk.sub(b, a), mk.sub(c, a)), (-a[0], 0.0, -a[2])) > 0
-        m.quad(a, b, c, d, grey) if inward else m.quad(a, d, c, b, grey)
+        a, b = [shore_point(2 * math.pi * (k + i) / SHORE_WALL_SEGMENTS, -SHORE_WALL_OUT) for i in (0, 1)]
+        pieces = [(0.0, 1.0)]
+        for box in _shore_wall_gaps():
+            pieces = [(s0 + (s1 - s0) * u0, s0 + (s1 - s0) * u1) for s0, s1 in pieces
+                      for u0, u1 in _outside(_along(a, b, s0), _along(a, b, s1), box)]
+        for s0, s1 in pieces:
+            (x0, z0), (x1, z1) = _along(a, b, s0), _along(a, b, s1)
+            lo0, lo1 = _to_model(x0, SHORE_WALL_BOTTOM, z0), _to_model(x1, SHORE_WALL_BOTTOM, z1)
+            hi1, hi0 = _to_model(x1, SHORE_WALL_TOP, z1), _to_model(x0, SHORE_WALL_TOP, z0)
+            inward = mk.dot(mk.cross(mk.sub(lo1, lo0), mk.sub(hi1, lo0)), (-lo0[0], 0.0, -lo0[2])) > 0
+            m.quad(lo0, lo1, hi1, hi0, grey) if inward else m.quad(lo0, hi0, hi1, lo1, grey)
     return m
 
 
