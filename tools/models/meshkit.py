@@ -1,9 +1,11 @@
 """Small toolkit for the island's low-poly models: triangle soups with flat faces and vertex colours,
 simple shapes to build them from, soft baked shade, and a writer and checker for binary glTF (.glb).
 
-Coordinates are glTF's: metres, +y up, right-handed. Every model faces -z (its front, a fish's head,
-a rod's tip point toward -z), which the engine's mirror on loading turns into its own forward (+z).
-Triangles wind counter-clockwise seen from outside.
+Models are built in metres, +y up, right-handed, each facing -z (its front, a fish's head, a rod's tip
+point toward -z); the writer turns them half round about y, so that the files face +z as glTF expects.
+The engine mirrors glTF's x on loading, so a point (x, y, z) as built stands at (x, y, -z) in the
+engine's space, and the front faces the engine's forward (+z). Triangles wind counter-clockwise seen
+from outside.
 """
 
 import json
@@ -512,13 +514,18 @@ def _q(x):
     return 0.0 if v == 0 else v
 
 
+def to_file(p):
+    """A point as built, as the file holds it: turned half round about y (see the top of this file)."""
+    return (-p[0], p[1], -p[2])
+
+
 def _mesh_arrays(mesh):
     """Vertex arrays and indices. Each face keeps its own normal; corners that agree in place, normal
     and colour (the two halves of a flat quad, say) share one vertex."""
     positions, normals, colors, indices = [], [], [], []
     seen = {}
     for pts, cols in mesh.tris:
-        qp = [tuple(_q(c) for c in p) for p in pts]
+        qp = [tuple(_q(c) for c in to_file(p)) for p in pts]
         n = tuple(_q(c) for c in face_normal(*qp))
         for i in range(3):
             col = tuple(round(clamp(c), 4) for c in cols[i])
@@ -563,7 +570,7 @@ def write_glb(path, parts, generator="Stillwater model scripts"):
     def node(part):
         entry = {"name": part.name}
         if part.translation:
-            entry["translation"] = [_q(c) for c in part.translation]
+            entry["translation"] = [_q(c) for c in to_file(part.translation)]
         if part.mesh is not None and part.mesh.tris:
             positions, normals, colors, indices = _mesh_arrays(part.mesh)
             big = len(positions) > 65535

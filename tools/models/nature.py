@@ -43,10 +43,16 @@ def _blade(base, tip, width, color, thickness=0.006):
     return mk.orient_y_to(leaf, base, tip)
 
 
+def _leaf(corners, thickness, color):
+    """A thin blade under four top corners given counter-clockwise seen from above: its top and its
+    underside, without the edges, which are too thin to see."""
+    n = mk.face_normal(corners[0], corners[1], corners[2])
+    low = [mk.sub(c, mk.mul(n, thickness)) for c in corners]
+    return mk.Mesh().quad(*corners, color).quad(low[3], low[2], low[1], low[0], color)
+
+
 def palm(seed="palm", height=6.0):
     """A leaning palm: ringed trunk, a crown of drooping fronds and coconuts."""
-    from structures import slab
-
     rng = mk.make_rng(seed)
     lean = 0.9 + rng.random() * 0.6
     path = [(lean * (t ** 1.6), height * t, 0.0) for t in [k / 8 for k in range(9)]]
@@ -75,7 +81,7 @@ def palm(seed="palm", height=6.0):
             for sg in (-1, 1):
                 la = mk.add(mk.add(a, mk.mul(side, sg * wa)), mk.mul(droop, wa))
                 lb = mk.add(mk.add(b, mk.mul(side, sg * wb)), mk.mul(droop, wb))
-                m.add(slab([a, b, lb, la] if sg > 0 else [la, lb, b, a], 0.02, mk.jitter(col, rng, 0.06)))
+                m.add(_leaf([a, b, lb, la] if sg > 0 else [la, lb, b, a], 0.02, mk.jitter(col, rng, 0.06)))
     for k in range(3):
         ang = 2 * math.pi * k / 3
         m.add(mk.icosphere(0.13, P.WOOD_DARK, rng, 0.05, 1)

@@ -28,7 +28,8 @@ def load_triangles(path):
                 col = mk.read_accessor(gl, blob, prim["attributes"]["COLOR_0"])
                 idx = mk.read_accessor(gl, blob, prim["indices"])
                 for k in range(0, len(idx), 3):
-                    tris.append(([mk.add(pos[idx[k + i]], off) for i in range(3)],
+                    # Back from the file into the space the models are built in.
+                    tris.append(([mk.to_file(mk.add(pos[idx[k + i]], off)) for i in range(3)],
                                  [col[idx[k + i]][:3] for i in range(3)]))
         for child in node.get("children", []):
             walk(child, off)

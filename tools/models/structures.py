@@ -2,8 +2,8 @@
 boathouse with its door, chest and crate, the stone quay with its dock gate, the crane, lever, pump,
 telescope, buoy basket and buoy, and the bell.
 
-Every model faces -z (its front, door, counter or opening) and stands on its origin (y = 0 is the
-ground) unless its entry in PARTS says otherwise; moving parts are separate models whose origin is
+Every model is built facing -z (its front, door, counter or opening; the engine shows it facing its
+forward, +z, see meshkit) and stands on its origin (y = 0 is the ground) unless its entry in PARTS says otherwise; moving parts are separate models whose origin is
 their pivot, and PARTS gives where each pivot sits on its parent.
 """
 
@@ -13,7 +13,7 @@ import os
 import meshkit as mk
 import palette as P
 
-# Where the moving and loose parts sit on their parents, in the parent model's glTF coordinates.
+# Where the moving and loose parts sit on their parents, in the coordinates the parent is built in.
 PARTS = {}
 
 
@@ -361,7 +361,7 @@ def boathouse():
     m.add(mk.torus(0.3, 0.05, 10, 4, P.ROPE).rz(90).move(w / 2 - 0.2, 1.8, 1.5))
     _attach("boathouse", "boathouse_door", (dx0, 0.2, -d / 2 + t / 2),
             "hinge of the door at the left side of the opening; the door swings about y")
-    _attach("boathouse", "chest", (1.8, 0.26, 2.6), "against the right wall, facing -z")
+    _attach("boathouse", "chest", (1.8, 0.26, 2.6), "against the right wall, facing the door")
     _attach("boathouse", "crate", (-1.6, 0.26, 2.2), "on the floor by the left wall")
     return mk.bake(m, 0.2, 0.6, 0.7)
 
@@ -799,23 +799,26 @@ MODELS = {
 }
 
 
+def _engine_point(p):
+    """A point as built, in the engine's space of the placed model (see meshkit), as the data files write it."""
+    return ", ".join("%.3f" % (0.0 if abs(c) < 5e-4 else c) for c in (p[0], p[1], -p[2]))
+
+
 def write_parts(path):
-    lines = ["# How the moving and loose parts fit on their models, in the parent model's own glTF",
-             "# coordinates (metres, +y up, the model's front toward -z): place the part's origin here.",
-             "# Made by tools/models/structures.py. The engine mirrors glTF on loading, so in a placed",
-             "# parent a part at [x, y, z] here sits at [x, y, -z] of the parent.", "parts:"]
+    lines = ["# How the moving and loose parts fit on their models, in the engine's coordinates of the",
+             "# parent (metres, x right, y up, z toward the parent's front): a part is a child of its",
+             "# parent at `at`. Made by tools/models/structures.py.", "parts:"]
     for parent, children in PARTS.items():
         lines.append("  %s:" % parent)
         for child, pos, note in children:
-            lines.append("    - {model: %s, at: [%s], note: \"%s\"}" % (
-                child, ", ".join("%.3f" % (0.0 if abs(c) < 5e-4 else c) for c in pos), note))
-    lines.append("# the crate's boards: name, model, centre, turn (degrees about y, or 'top' for a lid board")
-    lines.append("# laid flat: turned 90 degrees about x)")
+            lines.append("    - {model: %s, at: [%s], note: \"%s\"}" % (child, _engine_point(pos), note))
+    lines.append("# the crate's boards: name, model, centre, turn (the engine's yaw in degrees, or 'top' for a")
+    lines.append("# lid board laid flat: turned 90 degrees about x)")
     lines.append("crate_pieces:")
     for name, kind, centre, rot in crate_pieces():
+        # A turn to the left as built is a turn to the right in the engine's mirrored space.
         lines.append("  - {name: %s, model: %s, at: [%s], turn: %s}" % (
-            name, kind, ", ".join("%.3f" % (0.0 if abs(c) < 5e-4 else c) for c in centre),
-            rot if isinstance(rot, str) else "%.0f" % rot))
+            name, kind, _engine_point(centre), rot if isinstance(rot, str) else "%.0f" % ((-rot) % 360)))
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
 

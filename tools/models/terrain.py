@@ -1,9 +1,10 @@
 """The island terrain: a round island some 120 m across with a beach, grass, a hill with a lookout,
-rocky outcrops and a seabed that falls from light shallows to deep water, plus the layout file that
-says where the buildings stand.
+rocky outcrops and a seabed that falls from light shallows to deep water; the wall in the shallows
+that keeps the player on the island; and the layout file that says where the buildings stand.
 
-The island is designed in the engine's map frame (X east, Z north, y up; water at y = 0). glTF is
-mirrored on loading, so a map point (X, y, Z) is written to the model as (X, y, -Z).
+The island is designed in the engine's map frame (X east, Z north, y up; water at y = 0). A point
+built at (x, y, z) stands at (x, y, -z) in the engine (see meshkit), so a map point (X, y, Z) is
+built at (X, y, -Z).
 """
 
 import math
@@ -92,7 +93,7 @@ def _layout():
         "buoy_basket": {"position": shore_point(math.radians(-125.0), 6.0), "yaw": 45.0, "flat": 2.5},
         "bell": {"position": shore_point(math.radians(-121.0), 7.5), "yaw": 45.0, "flat": 1.5},
         "boathouse_key": {"position": shore_point(math.radians(-62.0), 3.0), "yaw": 0.0},
-        "player_start": {"position": (sx, 1.2, sz - 24.0), "yaw": 180.0},
+        "player_start": {"position": (sx, 1.2, sz - 21.0), "yaw": 180.0},
     }
     for name in ("buoy_basket", "bell", "boathouse_key"):
         x, z = places[name]["position"]
@@ -302,9 +303,9 @@ def write_layout(path):
     lines = [
         "# Where things stand on the island: made by tools/models/terrain.py together with",
         "# models/island/terrain.glb. Engine coordinates in metres: x east, y up, z north; the water's",
-        "# surface is at y = 0. (A glTF point (x, y, z) of the terrain stands at (x, y, -z) here, as the",
-        "# engine mirrors glTF on loading.) yaw: degrees about y, 0 faces north (+z), 90 faces east; a",
-        "# building placed with this yaw turns its front (its door, counter or opening) that way.",
+        "# surface is at y = 0. (A point (x, y, z) of the terrain's glTF file stands at (-x, y, z) here,",
+        "# as the engine mirrors glTF's x on loading.) yaw: degrees about y, 0 faces north (+z), 90 faces",
+        "# east; a building placed with this yaw turns its front (its door, counter or opening) that way.",
         "water_level: 0.0",
         "island_radius: %s" % _fmt(sum(shore_radius(2 * math.pi * k / 64) for k in range(64)) / 64),
         "spots:",
@@ -354,11 +355,72 @@ def check_layout():
         raise ValueError("the lookout is too low")
 
 
+# The wall in the shallows that keeps the player on the island: this far out from the shore, from the
+# seabed to well above a jump. Where the pier and the quay cross it, it leaves a gap as wide as they
+# are, which their own walls close. It is never drawn; the game takes it as a collider.
+SHORE_WALL_OUT = 8.0
+SHORE_WALL_BOTTOM = -6.0
+SHORE_WALL_TOP = 3.0
+SHORE_WALL_SEGMENTS = 96
+
+
+def _shore_wall_gaps():
+    """Rectangles on the map (x0, x1, z0, z1) that the wall leaves open: the pier's deck between its
+    rails, and the quay from the outer side of one jetty to the other's."""
+    px, _, pz = PLACES["pier"]["position"]
+    ex, _, ez = PLACES["dock"]["position"]
+    return [(px - 1.45, px + 1.45, pz - PLACES["pier"]["length"], pz),
+            (ex - 2.0, ex + 12.5, ez - 6.05, ez + 6.05)]
+
+
+def _outside(a, b, box):
+    """The parts of the segment a-b on the map that lie outside a rectangle, as (start, end) fractions."""
+    x0, x1, z0, z1 = box
+    t0, t1 = 0.0, 1.0
+    d = (b[0] - a[0], b[1] - a[1])
+    for p, q in ((-d[0], a[0] - x0), (d[0], x1 - a[0]), (-d[1], a[1] - z0), (d[1], z1 - a[1])):
+        if abs(p) < 1e-12:
+            if q < 0:
+                return [(0.0, 1.0)]
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+    if t0 >= t1:
+        return [(0.0, 1.0)]
+    return [piece for piece in ((0.0, t0), (t1, 1.0)) if piece[1] - piece[0] > 1e-6]
+
+
+def _along(a, b, t):
+    return (mk.lerp(a[0], b[0], t), mk.lerp(a[1], b[1], t))
+
+
+def build_shore_wall():
+    m = mk.Mesh()
+    grey = (0.5, 0.5, 0.5)
+    for k in range(SHORE_WALL_SEGMENTS):
+        a, b = [shore_point(2 * math.pi * (k + i) / SHORE_WALL_SEGMENTS, -SHORE_WALL_OUT) for i in (0, 1)]
+        pieces = [(0.0, 1.0)]
+        for box in _shore_wall_gaps():
+            pieces = [(s0 + (s1 - s0) * u0, s0 + (s1 - s0) * u1) for s0, s1 in pieces
+                      for u0, u1 in _outside(_along(a, b, s0), _along(a, b, s1), box)]
+        for s0, s1 in pieces:
+            (x0, z0), (x1, z1) = _along(a, b, s0), _along(a, b, s1)
+            lo0, lo1 = _to_model(x0, SHORE_WALL_BOTTOM, z0), _to_model(x1, SHORE_WALL_BOTTOM, z1)
+            hi1, hi0 = _to_model(x1, SHORE_WALL_TOP, z1), _to_model(x0, SHORE_WALL_TOP, z0)
+            inward = mk.dot(mk.cross(mk.sub(lo1, lo0), mk.sub(hi1, lo0)), (-lo0[0], 0.0, -lo0[2])) > 0
+            m.quad(lo0, lo1, hi1, hi0, grey) if inward else m.quad(lo0, hi0, hi1, lo1, grey)
+    return m
+
+
 def build(out_dir):
     import os
     check_layout()
     os.makedirs(os.path.join(out_dir, "island"), exist_ok=True)
     info = mk.write_glb(os.path.join(out_dir, "island", "terrain.glb"),
                         [mk.Part("ground", build_ground()), mk.Part("outcrops", build_outcrops())])
+    wall = mk.write_glb(os.path.join(out_dir, "island", "shore_wall.glb"), build_shore_wall())
     write_layout(os.path.join(out_dir, "island_layout.yaml"))
-    return {"island/terrain.glb": info}
+    return {"island/terrain.glb": info, "island/shore_wall.glb": wall}

@@ -154,12 +154,16 @@ bool CapsuleCollider::ContainsLocalPoint(const Vector3& point, const Vector3& sc
 void MeshCollider::Describe(Type<MeshCollider>& type) {
     type.Inherit<Collider>()
         .Field("vertices", &MeshCollider::vertices)
-        .Field("triangles", &MeshCollider::triangles);
+        .Field("triangles", &MeshCollider::triangles)
+        .Field("model", &MeshCollider::model);
 }
 
 void MeshCollider::OnCreate() {
-    if (!_mesh && !vertices.empty())
+    if (_mesh) return;
+    if (!vertices.empty())
         SetMesh(std::make_shared<TriangleMesh>(TriangleMesh{vertices, triangles}));
+    else if (model)
+        SetMesh(model->Triangles());
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/triangle_mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
@@ -92,19 +93,14 @@ protected:
     bool ContainsLocalPoint(const Vector3& point, const Vector3& scale) const override;
 };
 
-/// Triangles in an object's own space: three indices a triangle, clockwise seen from the front.
-struct TriangleMesh {
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-};
-
 /// A shape of triangles. Rays hit only their front faces. On a moving, non-kinematic body it acts as
-/// the hull of its points. Content gives the triangles (`vertices`, `triangles`); code and model
-/// loading give them through SetMesh.
+/// the hull of its points. Content gives the triangles (`vertices`, `triangles`) or names a model to
+/// take them from (`model`); code gives them through SetMesh.
 class MeshCollider final : public Collider {
 public:
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
+    std::shared_ptr<TriangleSource> model;
 
     static void Describe(Type<MeshCollider>& type);
     /// Takes the triangles of a model or of code; a collider in the world takes them at once.

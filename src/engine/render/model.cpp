@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -253,6 +254,31 @@ int Model::TriangleCount() const {
 void Model::Finish() {
     _bounds = {};
     for (const auto& part : parts) _bounds.Encapsulate(part.mesh.bounds);
+}
+
+std::shared_ptr<const TriangleMesh> Model::Triangles() const {
+    // Made on first use: most models are only drawn. A scene that loads in the background may ask too.
+    std::call_once(_trianglesMade, [this] {
+        auto triangles = std::make_shared<TriangleMesh>();
+        std::map<std::array<float, 3>, int> corners;
+        auto corner = [&](const Vector3& position) {
+            const auto [at, added] =
+                corners.try_emplace({position.x, position.y, position.z}, static_cast<int>(corners.size()));
+            if (added) triangles->vertices.push_back(position);
+            return at->second;
+        };
+        for (const auto& part : parts) {
+            const auto& vertices = part.mesh.vertices;
+            for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+                // A drawn face winds the other way round from a collider's front: two corners swap.
+                triangles->triangles.insert(triangles->triangles.end(),
+                                            {corner(vertices[i].position), corner(vertices[i + 2].position),
+                                             corner(vertices[i + 1].position)});
+            }
+        }
+        _triangles = std::move(triangles);
+    });
+    return _triangles;
 }
 
 std::shared_ptr<Model> Model::LoadGltf(const std::filesystem::path& file, const std::string& path) {

@@ -34,7 +34,6 @@ struct PointerState {
 
 struct State {
     std::map<int, PointerState> pointers;
-    UiDrawList drawList;
 };
 Static<State> state;
 
@@ -208,7 +207,8 @@ void UserInterface::BeginFrame() {
 
 void UserInterface::EndFrame() {
     UpdateLayout();
-    UiDrawList& list = state->drawList;
+    // The renderer draws this list.
+    UiDrawList& list = UiDrawList::Current();
     list.Clear();
     UiMesh mesh(list);
     for (Canvas* canvas : RootCanvases()) {
@@ -218,7 +218,7 @@ void UserInterface::EndFrame() {
     ImmediateUi::EndFrame(mesh);
 }
 
-const UiDrawList& UserInterface::DrawList() { return state->drawList; }
+const UiDrawList& UserInterface::DrawList() { return UiDrawList::Current(); }
 
 void UserInterface::UpdateLayout() {
     auto grids = FindObjectsOfType<GridLayoutGroup>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/resources.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawing.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
@@ -37,6 +38,30 @@ TEST(Model, ANodesPlacementIsBakedInBeforeTheTurnIntoOurSpace) {
     ASSERT_NE(moved, nullptr);
     EXPECT_NEAR(moved->GetBounds().Center().x, -2, 1e-4f);
     EXPECT_NEAR(moved->GetBounds().Size().z, 3, 1e-4f);
+}
+
+TEST(Model, AMeshColliderNamingItIsSolidWhereItIsDrawnAndMetFromOutside) {
+    TestGame game(WithTestModels({}));
+    game.Build(R"(
+- name: Crate
+  position: [0, 0, 4]
+  scale: [2, 2, 2]
+  components:
+    MeshRenderer: {model: models/cube.gltf}
+    MeshCollider: {model: models/cube.gltf}
+)");
+    const auto cube = Resources::Find<Model>("models/cube.gltf");
+    EXPECT_EQ(cube->Triangles()->vertices.size(), 8u) << "corners are shared where faces meet";
+    EXPECT_EQ(cube->Triangles()->triangles.size(), 36u);
+    // From each side toward the middle: every face is hit from outside, a metre out from the centre.
+    for (const Vector3 direction : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0), Vector3(0, -1, 0),
+                                    Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+        const Vector3 centre(0, 0, 4);
+        const auto hit = Physics::Raycast(centre - direction * 5.f, direction);
+        ASSERT_TRUE(hit) << direction.x << " " << direction.y << " " << direction.z;
+        EXPECT_NEAR(glm::distance(hit->point, centre), 1, 1e-4f);
+        EXPECT_NEAR(glm::dot(hit->normal, direction), -1, 1e-4f);
+    }
 }
 
 TEST(Model, ADamagedOrMissingModelOrPictureStopsTheLoadNamingTheFile) {

@@ -97,6 +97,23 @@ TEST_F(Picture, WhatIsInTheHandIsDrawnOverTheWallItWouldSinkInto) {
     EXPECT_GT(aside.b, aside.r) << "the wall around it";
 }
 
+TEST_F(Picture, TheInterfaceIsDrawnOverTheWorld) {
+    game.Build(R"(
+- name: Camera
+  components: {Camera: {clearFlags: SolidColor, backgroundColor: "#000000"}}
+- name: Canvas
+  components: {RectTransform: {}, Canvas: {}}
+  children:
+    - name: Panel
+      components:
+        RectTransform: {anchorMin: [0, 0], anchorMax: [0.5, 1], pivot: [0, 0], size: [0, 0]}
+        Image: {color: "#ff0000"}
+)");
+    const auto picture = Drawing::Picture(game, "canvas");
+    EXPECT_TRUE(Near(picture->Pixel(Width / 4, Height / 2), {1, 0, 0, 1})) << "the panel";
+    EXPECT_TRUE(Near(picture->Pixel(Width * 3 / 4, Height / 2), {0, 0, 0, 1})) << "the world beside it";
+}
+
 TEST_F(Picture, OnlyWhatTheCameraCanSeeCostsADrawCall) {
     game.Build(R"(
 - name: Camera
@@ -169,7 +186,9 @@ TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesOnTheScreenAndInThe
     auto sign = quad({-0.5f, -0.5f}, {0.5f, 0.5f}, {1, 0, 1, 1});
     for (UiVertex& corner : sign) corner.position.z = 5;
     list.batches.push_back({.inWorld = true, .vertices = sign});
-    const auto picture = Drawing::Picture(game, "interface");
+    // Drawn without a frame, which would lay the list out afresh from the scene's canvases.
+    Drawn().Draw();
+    const auto picture = Drawn().Capture();
     list.Clear();
 
     EXPECT_TRUE(Near(picture->Pixel(30, 30), {1, 0, 0, 1}));

@@ -226,10 +226,16 @@ TEST_F(InputModesTest, InterfacePartsForOneModeFollowTheModeWhileEnabled) {
 }
 
 TEST(InputModes, TheShippedGameStartsByTouchWithAFreeCursorAndTabSwitchesToMouseLook) {
-    std::ifstream file(STILLWATER_ASSETS_DIR "/scenes/boot.yaml");
-    std::stringstream boot;
-    boot << file.rdbuf();
-    TestGame game({{"build.yaml", "scenes: [scenes/boot.yaml]\n"}, {"scenes/boot.yaml", boot.str()}});
+    auto shipped = [](const std::string& path) {
+        std::ifstream file(STILLWATER_ASSETS_DIR "/" + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    // The boot scene alone, with the mixer group its volume applier names.
+    TestGame game({{"build.yaml", "scenes: [scenes/boot.yaml]\n"},
+                   {"scenes/boot.yaml", shipped("scenes/boot.yaml")},
+                   {"audio/master.yaml", shipped("audio/master.yaml")}});
     game.Frames(1);
     EXPECT_TRUE(GameInputManager::IsMobileInput());
     EXPECT_EQ(Cursor(), Free);

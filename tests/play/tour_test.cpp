@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "support/play_through.h"
+#include "support/temp_folder.h"
+
+namespace {
+/// Where the tour leaves its pictures: the folder STILLWATER_TOUR_DIR names, or a temporary one.
+class TourFolder {
+public:
+    TourFolder() {
+        if (const char* folder = std::getenv("STILLWATER_TOUR_DIR"); folder && *folder) {
+            _path = folder;
+            std::filesystem::create_directories(_path);
+        } else {
+            _temporary = std::make_unique<TempFolder>();
+            _path = _temporary->Path();
+        }
+    }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+private:
+    std::unique_ptr<TempFolder> _temporary;
+    std::filesystem::path _path;
+};
+
+/// Says what happens, one line a step.
+void Say(const std::string& line) { std::cout << "tour: " << line << std::endl; }
+
+Vector3 Eye(PlayThrough& game) { return game.View().GetTransform().Position(); }
+
+float Heading(PlayThrough& game) {
+    const Vector3 forward = game.View().GetTransform().Forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+/// The colour a player sees a little below the crosshair, and near the top of the picture.
+Color BelowTheCrosshair(PlayThrough& game) {
+    const auto picture = game.GetEngine().GetRenderer()->Capture();
+    return picture->Pixel(picture->Width() / 2, picture->Height() * 2 / 5);
+}
+Color HighUp(PlayThrough& game) {
+    const auto picture = game.GetEngine().GetRenderer()->Capture();
+    return picture->Pixel(picture->Width() / 2, picture->Height() - 8);
+}
+
+void Picture(PlayThrough& game, const TourFolder& folder, const std::string& name) {
+    const auto& stats = game.Stats();
+    Say(name + ".png: " + std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.triangles) +
+        " triangles");
+    game.Screenshot(folder / (name + ".png"));
+    EXPECT_LE(stats.drawCalls, 150) << name;
+    EXPECT_LE(stats.triangles, 40000) << name;
+}
+
+bool Active(PlayThrough& game, const char* name) { return game.Find(name).ActiveInHierarchy(); }
+}  // namespace
+
+TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
+    TourFolder folder;
+    PlayThrough game;
+
+    Say("the island opens at the end of the pier, the crosshair on the water");
+    game.Seconds(1);
+    const Vector3 start = Eye(game);
+    EXPECT_LT(start.z, -80.f) << "at the end of the pier";
+    EXPECT_NEAR(start.y, 1.2f + 1.7f, 0.3f) << "standing on the deck";
+    Picture(game, folder, "01_sea_from_the_pier");
+    const Color water = BelowTheCrosshair(game), sky = HighUp(game);
+    EXPECT_GT(water.b, water.r) << "water under the crosshair";
+    EXPECT_GT(sky.b, sky.r) << "sky above";
+    EXPECT_GT(game.Loudness(), 0.01f) << "waves and music are heard";
+    EXPECT_TRUE(Active(game, "Stick")) << "touch mode first";
+
+    Say("turns round to the island: the lookout on the hill in the crosshair");
+    EXPECT_TRUE(game.AimAt("Lookout"));
+    game.Seconds(0.5f);
+    Picture(game, folder, "02_the_island");
+    const Color land = BelowTheCrosshair(game);
+    EXPECT_GT(land.r, land.b) << "the island, not the sea";
+
+    Say("walks a few steps along the pier");
+    game.Hold(Key::W, 1.5f);
+    game.Seconds(0.5f);
+    const Vector3 walked = Eye(game);
+    EXPECT_GT(glm::distance(Vector2(walked.x, walked.z), Vector2(start.x, start.z)), 2.f);
+    Picture(game, folder, "03_along_the_pier");
+
+    Say("jumps");
+    float highest = walked.y;
+    game.Press(Key::Space);
+    game.Frames(2);
+    game.Release(Key::Space);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frames(1);
+        highest = std::max(highest, Eye(game).y);
+    }
+    EXPECT_GT(highest, walked.y + 0.3f) << "up";
+    EXPECT_NEAR(Eye(game).y, walked.y, 0.1f) << "and down on the deck again";
+
+    Say("crouches, and stands up again");
+    game.Press(Key::C);
+    game.Seconds(0.5f);
+    EXPECT_LT(Eye(game).y, walked.y - 0.3f);
+    Picture(game, folder, "04_crouching");
+    game.Release(Key::C);
+    game.Seconds(0.5f);
+    EXPECT_NEAR(Eye(game).y, walked.y, 0.1f);
+
+    Say("presses Tab: the mouse looks, the stick and buttons hide, the line names the keys");
+    game.Tap(Key::Tab);
+    game.Frames(2);
+    EXPECT_EQ(Input::GetCursorLockMode(), CursorLockMode::Locked);
+    EXPECT_FALSE(Active(game, "Stick"));
+    EXPECT_FALSE(Active(game, "Jump button"));
+    EXPECT_TRUE(Active(game, "Keys hint"));
+    const float before = Heading(game);
+    game.MoveMouse({-200, 0});
+    game.Seconds(0.5f);
+    EXPECT_GT(std::abs(Heading(game) - before), 5.f) << "the mouse turns the view";
+    Picture(game, folder, "05_mouse_and_keys");
+
+    Say("presses Tab again: back to touch, the cursor free");
+    game.Tap(Key::Tab);
+    game.Frames(2);
+    EXPECT_NE(Input::GetCursorLockMode(), CursorLockMode::Locked);
+    EXPECT_TRUE(Active(game, "Stick"));
+    EXPECT_TRUE(Active(game, "Touch hint"));
+    Say("that is all for now");
+}

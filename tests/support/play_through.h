@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/maths.h"
+#include "engine/input/input.h"
+#include "engine/runtime/engine.h"
+#include "support/temp_folder.h"
+
+class SceneObject;
+class Camera;
+struct RenderStats;
+
+/// The shipped game, started off screen on its own assets and a fresh save folder, and played as a
+/// player plays it: keys, mouse and fingers only. A warning or error line that the test did not say
+/// it expects fails the test.
+class PlayThrough {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        std::uint64_t seed = 1;
+        /// Where the game saves; empty for a temporary folder of its own.
+        std::filesystem::path saveFolder;
+    };
+
+    /// Starts the game and plays until the island is open.
+    PlayThrough();
+    explicit PlayThrough(Options options);
+    ~PlayThrough();
+    PlayThrough(const PlayThrough&) = delete;
+    PlayThrough& operator=(const PlayThrough&) = delete;
+
+    Engine& GetEngine() { return *_engine; }
+    const std::filesystem::path& SaveFolder() const { return _saveFolder; }
+    Vector2 ScreenSize() const;
+    /// Ends the game as closing the window does: quit steps, saved preferences, every state reset.
+    void Quit();
+
+    /// Frames of a sixtieth of a second.
+    void Frames(int count);
+    void Seconds(float seconds);
+    /// Plays until the condition holds, for at most `limit` seconds; whether it came to hold.
+    bool Until(const std::function<bool()>& condition, float limit = 10);
+
+    void Press(Key key);
+    void Release(Key key);
+    /// Down in one frame, up in the next.
+    void Tap(Key key);
+    void Hold(Key key, float seconds);
+    /// Moves the mouse by pixels (x right, y up): it looks while the cursor is locked.
+    void MoveMouse(Vector2 delta);
+    /// A left click where the pointer is.
+    void Click();
+
+    /// A finger lands, moves and lifts; points are pixels from the bottom left.
+    void FingerDown(int finger, Vector2 at);
+    void FingerMove(int finger, Vector2 to);
+    void FingerUp(int finger, Vector2 at);
+    /// A short tap of one finger.
+    void TapScreen(Vector2 at);
+
+    /// Turns the view by pixels of look input (x right, y up): the locked mouse in PC mode, a finger
+    /// dragged over the look area in touch mode.
+    void Look(Vector2 pixels);
+
+    /// An object of the open scenes by path or, failing that, by its name anywhere; fails when absent.
+    SceneObject& Find(std::string_view name) const;
+    /// Where the player sees it: an interface element's middle, or a thing's place through the camera.
+    std::optional<Vector2> ScreenPointOf(std::string_view name) const;
+    /// Turns until the crosshair lies on the object's middle; whether it got there.
+    bool AimAt(std::string_view name);
+    /// Walks with the forward key, steering by look input, until within `within` metres (seen from
+    /// above) of the object; whether it got there within `limit` seconds.
+    bool WalkTo(std::string_view name, float within = 1.5f, float limit = 30);
+    /// Taps an interface element where it shows.
+    void TapOn(std::string_view name);
+
+    /// The camera the player sees through.
+    Camera& View() const;
+
+    /// Lines containing this text, at warning or error level, do not fail the test.
+    void ExpectLine(std::string fragment);
+    /// Whether a line with this text was logged since the game started.
+    bool Logged(std::string_view fragment) const;
+
+    /// Saves the last frame as a PNG file and returns its path.
+    std::filesystem::path Screenshot(const std::filesystem::path& file) const;
+    const RenderStats& Stats() const;
+    /// How loud the sound of the frames since the last call was: the mix's root mean square, 0 to 1.
+    float Loudness();
+
+private:
+    void CheckLog();
+
+    Options _options;
+    std::unique_ptr<LogCapture> _log;
+    std::unique_ptr<TempFolder> _ownSave;
+    std::filesystem::path _saveFolder;
+    std::unique_ptr<Engine> _engine;
+    std::vector<std::string> _expected;
+    std::size_t _checkedLines = 0;
+    std::vector<std::int16_t> _sound;
+    std::optional<int> _lookFinger;
+    Vector2 _lookAt{0};
+};
