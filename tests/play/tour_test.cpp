@@ -55,8 +55,8 @@ Color HighUp(PlayThrough& game) {
 
 void Picture(PlayThrough& game, const TourFolder& folder, const std::string& name) {
     const auto& stats = game.Stats();
-    Say(name + ".png: " + std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.triangles) +
-        " triangles");
+    Say(name + ".png: " + std::to_string(stats.drawCalls) + " draw calls, " +
+        std::to_string(stats.triangles) + " triangles");
     game.Screenshot(folder / (name + ".png"));
     EXPECT_LE(stats.drawCalls, 150) << name;
     EXPECT_LE(stats.triangles, 40000) << name;

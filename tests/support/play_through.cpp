@@ -41,7 +41,8 @@ float Turn(float from, float to) {
 /// The heading (degrees, 0 along +z, positive to the right) and the pitch (positive looking down).
 Vector2 HeadingAndPitch(const Vector3& direction) {
     const Vector3 unit = Maths::NormalizedOrZero(direction);
-    return {glm::degrees(std::atan2(unit.x, unit.z)), -glm::degrees(std::asin(std::clamp(unit.y, -1.f, 1.f)))};
+    return {glm::degrees(std::atan2(unit.x, unit.z)),
+            -glm::degrees(std::asin(std::clamp(unit.y, -1.f, 1.f)))};
 }
 
 Vector3 MiddleOf(const SceneObject& object) {
@@ -53,7 +54,8 @@ Vector3 MiddleOf(const SceneObject& object) {
 
 PlayThrough::PlayThrough() : PlayThrough(Options{}) {}
 
-PlayThrough::PlayThrough(Options options) : _options(std::move(options)), _log(std::make_unique<LogCapture>()) {
+PlayThrough::PlayThrough(Options options)
+    : _options(std::move(options)), _log(std::make_unique<LogCapture>()) {
     if (_options.saveFolder.empty()) {
         _ownSave = std::make_unique<TempFolder>();
         _saveFolder = _ownSave->Path();
@@ -99,7 +101,9 @@ void PlayThrough::Frames(int count) {
     CheckLog();
 }
 
-void PlayThrough::Seconds(float seconds) { Frames(std::max(1, Maths::ToInt(std::round(seconds / FrameSeconds)))); }
+void PlayThrough::Seconds(float seconds) {
+    Frames(std::max(1, Maths::ToInt(std::round(seconds / FrameSeconds))));
+}
 
 bool PlayThrough::Until(const std::function<bool()>& condition, float limit) {
     for (float waited = 0; waited <= limit; waited += FrameSeconds) {
@@ -289,8 +293,9 @@ void PlayThrough::TapOn(std::string_view name) {
 void PlayThrough::ExpectLine(std::string fragment) { _expected.push_back(std::move(fragment)); }
 
 bool PlayThrough::Logged(std::string_view fragment) const {
-    return std::any_of(_log->Lines().begin(), _log->Lines().end(),
-                       [&](const LogCapture::Line& line) { return line.text.find(fragment) != std::string::npos; });
+    return std::any_of(_log->Lines().begin(), _log->Lines().end(), [&](const LogCapture::Line& line) {
+        return line.text.find(fragment) != std::string::npos;
+    });
 }
 
 void PlayThrough::CheckLog() {
@@ -298,9 +303,9 @@ void PlayThrough::CheckLog() {
     for (; _checkedLines < lines.size(); ++_checkedLines) {
         const LogCapture::Line& line = lines[_checkedLines];
         if (line.level == LogLevel::Info) continue;
-        const bool expected = std::any_of(_expected.begin(), _expected.end(), [&](const std::string& fragment) {
-            return line.text.find(fragment) != std::string::npos;
-        });
+        const bool expected = std::any_of(
+            _expected.begin(), _expected.end(),
+            [&](const std::string& fragment) { return line.text.find(fragment) != std::string::npos; });
         if (!expected) ADD_FAILURE() << ToString(line.level) << ": " << line.text;
     }
 }
