@@ -5,6 +5,9 @@
 #include "game/inventory/inventory_presenter.h"
 #include "game/inventory/item_config.h"
 #include "game/inventory/items_probabilities.h"
+#include "game/inventory/selected_volume_actions_input.h"
+#include "game/inventory/selected_volume_controller.h"
+#include "game/inventory/selected_volume_use_controller.h"
 #include "game/inventory/special_items.h"
 
 void RegisterInventoryTypes(TypeRegistry& registry) {
@@ -19,4 +22,7 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Asset<ItemsProbabilities>("ItemsProbabilities");
     registry.Component<Inventory::InventoryPresenter>("InventoryPresenter");
     registry.Component<Inventory::InventoryItemsDropper>("InventoryItemsDropper");
+    registry.Component<Inventory::SelectedVolumeController>("SelectedVolumeController");
+    registry.Component<SelectedVolumeUseController>("SelectedVolumeUseController");
+    registry.Component<Inventory::SelectedVolumeActionsInput>("SelectedVolumeActionsInput");
 }
