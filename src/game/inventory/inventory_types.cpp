@@ -8,6 +8,7 @@
 #include "game/inventory/selected_volume_actions_input.h"
 #include "game/inventory/selected_volume_controller.h"
 #include "game/inventory/selected_volume_use_controller.h"
+#include "game/inventory/selected_volume_view.h"
 #include "game/inventory/special_items.h"
 
 void RegisterInventoryTypes(TypeRegistry& registry) {
@@ -25,4 +26,6 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Component<Inventory::SelectedVolumeController>("SelectedVolumeController");
     registry.Component<SelectedVolumeUseController>("SelectedVolumeUseController");
     registry.Component<Inventory::SelectedVolumeActionsInput>("SelectedVolumeActionsInput");
+    registry.Component<Inventory::SelectedVolumeView>("SelectedVolumeView");
+    registry.Component<Inventory::ThrowItemPossibleIndicator>("ThrowItemPossibleIndicator");
 }

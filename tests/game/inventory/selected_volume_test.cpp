@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "selection_fixture.h"
 
 using Inventory::InventoryPresenter;
@@ -190,4 +191,46 @@ TEST_F(SelectionTest, TheWheelInASingleSlotInventorySelectsTheSameStackAgain) {
     Wheel(-1);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"active", "fromTo"}));
     EXPECT_EQ(hand->GetCurrentVolume(), Slot(*fish, 0));
+}
+
+TEST_F(SelectionTest, TheNameAndTheThrowIndicatorFollowTheHand) {
+    SceneObject& panel = *World::Current().Find("Panel");
+    SceneObject& indicator = *World::Current().Find("Indicator");
+    Text& name = *World::Current().Find("Name")->GetComponent<Text>();
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(indicator.ActiveSelf());
+
+    struct Case {
+        std::shared_ptr<ItemsVolume> stack;
+        bool panel;
+        std::string name;
+        bool throwable;
+    };
+    const Case cases[] = {
+        {Slot(*bag, 0), true, "Pebble", true},
+        {Slot(*bag, 2), true, "Anchor", false},
+        {Slot(*fish, 0), true, "Shell", false},
+        {Slot(*bag, 4), false, "", false},
+        {nullptr, false, "", false},
+    };
+    for (const Case& test : cases) {
+        hand->SetNewVolume(test.stack);
+        EXPECT_EQ(panel.ActiveSelf(), test.panel) << test.name;
+        EXPECT_EQ(name.GetText(), test.name);
+        EXPECT_EQ(indicator.ActiveSelf(), test.throwable) << test.name;
+    }
+
+    // The name shows at once, stays a second and fades over half a second.
+    hand->SetNewVolume(Slot(*bag, 1));
+    game->Frames(30);
+    EXPECT_FLOAT_EQ(name.GetColor().a, 1);
+    game->Frames(60);
+    EXPECT_FLOAT_EQ(name.GetColor().a, 0);
+
+    // Throwing the last item empties the stack in hand, and both follow.
+    hand->SetNewVolume(Slot(*bag, 1));
+    EXPECT_TRUE(indicator.ActiveSelf());
+    hand->ThrowOneFromSelectedVolume();
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(indicator.ActiveSelf());
 }
