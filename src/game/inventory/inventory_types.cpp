@@ -9,6 +9,7 @@
 #include "game/inventory/selected_volume_controller.h"
 #include "game/inventory/selected_volume_use_controller.h"
 #include "game/inventory/selected_volume_view.h"
+#include "game/inventory/slot_keys_input.h"
 #include "game/inventory/special_items.h"
 
 void RegisterInventoryTypes(TypeRegistry& registry) {
@@ -27,5 +28,6 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Component<SelectedVolumeUseController>("SelectedVolumeUseController");
     registry.Component<Inventory::SelectedVolumeActionsInput>("SelectedVolumeActionsInput");
     registry.Component<Inventory::SelectedVolumeView>("SelectedVolumeView");
+    registry.Component<Inventory::SlotKeysInput>("SlotKeysInput");
     registry.Component<Inventory::ThrowItemPossibleIndicator>("ThrowItemPossibleIndicator");
 }

@@ -234,3 +234,22 @@ TEST_F(SelectionTest, TheNameAndTheThrowIndicatorFollowTheHand) {
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_FALSE(indicator.ActiveSelf());
 }
+
+TEST_F(SelectionTest, NumberKeysPickSlotsAcrossTheInventoriesInOrder) {
+    EventLog log;
+    log.Follow(*hand);
+    Press(Key::Digit1);
+    EXPECT_EQ(hand->GetCurrentVolume(), Slot(*fish, 0));
+    Press(Key::Digit2);
+    EXPECT_EQ(hand->GetCurrentVolume(), Slot(*bag, 0));
+    Press(Key::Digit7);
+    EXPECT_EQ(hand->GetCurrentVolume(), Slot(*bag, 5));
+    Press(Key::Digit7);
+    EXPECT_EQ(log.lines.size(), 6u) << "the key of the stack in hand keeps it without a new selection";
+
+    // Seven slots in all: the keys beyond them do nothing.
+    Press(Key::Digit8);
+    Press(Key::Digit0);
+    EXPECT_EQ(hand->GetCurrentVolume(), Slot(*bag, 5));
+    EXPECT_EQ(log.lines.size(), 6u);
+}

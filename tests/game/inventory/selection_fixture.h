@@ -73,6 +73,7 @@ protected:
             "      throwButton: ThrowButton, throwKey: G, useKey: F, invertScrollDirection: " +
             (invert ? "true" : "false") +
             "}\n"
+            "    SlotKeysInput: {selectedVolumeController: Hand, inventories: [Fish, Bag]}\n"
             "    TouchBindings: {buttons: [{name: Use, keys: [E]}, {name: Drop, keys: [G]}]}\n"
             "- {name: ThrowButton, components: {Button: {}}}\n"
             "- name: Name\n"
