@@ -1,8 +1,10 @@
 #include "game/inventory/inventory_types.h"
 
 #include "engine/scene/type.h"
+#include "game/inventory/current_item_3d_view.h"
 #include "game/inventory/inventory_items_dropper.h"
 #include "game/inventory/inventory_presenter.h"
+#include "game/inventory/item_3d_view.h"
 #include "game/inventory/item_config.h"
 #include "game/inventory/items_probabilities.h"
 #include "game/inventory/selected_volume_actions_input.h"
@@ -29,5 +31,9 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Component<Inventory::SelectedVolumeActionsInput>("SelectedVolumeActionsInput");
     registry.Component<Inventory::SelectedVolumeView>("SelectedVolumeView");
     registry.Component<Inventory::SlotKeysInput>("SlotKeysInput");
+    registry.Component<Inventory::Item3DView>("Item3DView");
+    registry.Component<Inventory::CrateItem3dView>("CrateItem3dView");
+    registry.Component<Inventory::ItemsContainerItem3dView>("ItemsContainerItem3dView");
+    registry.Component<Inventory::CurrentItem3DView>("CurrentItem3DView");
     registry.Component<Inventory::ThrowItemPossibleIndicator>("ThrowItemPossibleIndicator");
 }

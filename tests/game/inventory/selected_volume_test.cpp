@@ -5,6 +5,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/inventory/current_item_3d_view.h"
 #include "selection_fixture.h"
 
 using Inventory::InventoryPresenter;
@@ -252,4 +253,51 @@ TEST_F(SelectionTest, NumberKeysPickSlotsAcrossTheInventoriesInOrder) {
     Press(Key::Digit0);
     EXPECT_EQ(hand->GetCurrentVolume(), Slot(*bag, 5));
     EXPECT_EQ(log.lines.size(), 6u);
+}
+
+TEST_F(SelectionTest, TheHandModelChangesOnlyWithTheHandTemplateAndFollowsTheStack) {
+    auto& view = *hand->Object().GetComponent<Inventory::CurrentItem3DView>();
+    auto Model = [&] {
+        game->Frames(1);
+        return Ref<Inventory::Item3DView>(view.CurrentView());
+    };
+    std::vector<ItemsVolume*> updates;
+    hand->SetNewVolume(Slot(*bag, 1));
+    Ref<Inventory::Item3DView> lureModel = Model();
+    ASSERT_TRUE(lureModel);
+    lureModel->OnViewUpdatedEvent.Subscribe(
+        *lureModel, [&](std::shared_ptr<ItemsVolume> stack) { updates.push_back(stack.get()); });
+    EXPECT_EQ(lureModel->GetTransform().Parent(), &hand->GetTransform());
+    EXPECT_EQ(lureModel->GetTransform().LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(lureModel->GetTransform().LocalScale(), Vector3(2));
+
+    // Another definition with the same template keeps the model and tells it.
+    hand->SetNewVolume(Slot(*fish, 0));
+    EXPECT_EQ(Model(), lureModel);
+    EXPECT_EQ(updates, std::vector<ItemsVolume*>{Slot(*fish, 0).get()});
+
+    // The crate's model shows one item per item in the stack, and follows its count.
+    hand->SetNewVolume(Slot(*bag, 2));
+    Ref<Inventory::Item3DView> crateModel = Model();
+    EXPECT_FALSE(lureModel);
+    ASSERT_TRUE(crateModel);
+    auto Shown = [&] {
+        std::vector<bool> shown;
+        for (const auto& item : dynamic_cast<Inventory::CrateItem3dView&>(*crateModel).singleItemView)
+            shown.push_back(item->ActiveSelf());
+        return shown;
+    };
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    bag->AddItem(ItemAmount(ItemContent::Definition("anchor"), 1));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false}));
+
+    // No template, an empty slot and an empty hand show nothing; the lure comes back as a new model.
+    for (const std::shared_ptr<ItemsVolume>& stack :
+         {Slot(*bag, 0), Slot(*bag, 4), std::shared_ptr<ItemsVolume>()}) {
+        hand->SetNewVolume(stack);
+        EXPECT_FALSE(Model());
+    }
+    EXPECT_FALSE(crateModel);
+    hand->SetNewVolume(Slot(*bag, 1));
+    EXPECT_TRUE(Model());
 }

@@ -54,9 +54,19 @@ protected:
         hand = nullptr;
         game.reset();
         TestGame::Files files = ItemContent::Files();
-        files["ItemConfigs/lure.yaml"] = "LureConfig: {ID: " + LureId + ", PublicName: Lure}\n";
-        files["ItemConfigs/anchor.yaml"] =
-            "ItemConfig: {ID: " + AnchorId + ", PublicName: Anchor, ForbidBeingDropped: true}\n";
+        files["ItemConfigs/lure.yaml"] =
+            "LureConfig: {ID: " + LureId + ", PublicName: Lure, HandViewPrefab: templates/small_hand.yaml}\n";
+        files["ItemConfigs/shell.yaml"] = "ItemConfig: {ID: " + ItemContent::ShellId +
+                                          ", PublicName: Shell, HandViewPrefab: templates/small_hand.yaml}\n";
+        files["templates/small_hand.yaml"] =
+            "name: SmallHand\ncomponents: {Item3DView: {LocalPosition: [0, 1, 0], LocalScale: [2, 2, 2]}}\n";
+        files["templates/crate_hand.yaml"] =
+            "name: CrateHand\n"
+            "components: {CrateItem3dView: {singleItemView: [A, B, C]}}\n"
+            "children: [{name: A}, {name: B}, {name: C}]\n";
+        files["ItemConfigs/anchor.yaml"] = "ItemConfig: {ID: " + AnchorId +
+                                           ", PublicName: Anchor, ForbidBeingDropped: true,\n"
+                                           "              HandViewPrefab: templates/crate_hand.yaml}\n";
         game = std::make_unique<TestGame>(
             files, [](TypeRegistry& registry) { registry.Asset<LureConfig>("LureConfig"); });
         Inventory::InventoryItemsDropper::SetWorldItemMaker([this](const Inventory::WorldItemDrop& drop) {
@@ -73,6 +83,7 @@ protected:
             "      throwButton: ThrowButton, throwKey: G, useKey: F, invertScrollDirection: " +
             (invert ? "true" : "false") +
             "}\n"
+            "    CurrentItem3DView: {selectedVolumeController: Hand, currentItemModelParent: Hand}\n"
             "    SlotKeysInput: {selectedVolumeController: Hand, inventories: [Fish, Bag]}\n"
             "    TouchBindings: {buttons: [{name: Use, keys: [E]}, {name: Drop, keys: [G]}]}\n"
             "- {name: ThrowButton, components: {Button: {}}}\n"
