@@ -60,6 +60,21 @@ protected:
                                           ", PublicName: Shell, HandViewPrefab: templates/small_hand.yaml}\n";
         files["templates/small_hand.yaml"] =
             "name: SmallHand\ncomponents: {Item3DView: {LocalPosition: [0, 1, 0], LocalScale: [2, 2, 2]}}\n";
+        files["templates/slot.yaml"] =
+            "name: Slot\n"
+            "components:\n"
+            "  Button: {}\n"
+            "  SlotView: {_itemBlock: Block, _itemCountText: Block/Count, _itemDataText: Block/Data,\n"
+            "             _selectedMark: Mark}\n"
+            "  SelectableInventorySlotView: {slotView: ., showIfSelected: [Held], showIfNotSelected: "
+            "[Free],\n"
+            "                                slotButton: .}\n"
+            "children:\n"
+            "- {name: Block, children: [{name: Count, components: {Text: {}}}, {name: Data, components: "
+            "{Text: {}}}]}\n"
+            "- {name: Mark}\n"
+            "- {name: Held}\n"
+            "- {name: Free}\n";
         files["templates/crate_hand.yaml"] =
             "name: CrateHand\n"
             "components: {CrateItem3dView: {singleItemView: [A, B, C]}}\n"
