@@ -25,7 +25,7 @@ void SelectedVolumeController::SetNewVolume(std::shared_ptr<ItemsVolume> newVolu
     OnActiveVolumeUpdatedFromToEvent.Raise(previous, _currentVolume);
 }
 
-void SelectedVolumeController::SetNewVolumeFromInventory(Ref<InventoryPresenter> inputInventory) {
+void SelectedVolumeController::SetNewVolumeFromInventory(const Ref<InventoryPresenter>& inputInventory) {
     if (!inputInventory || inputInventory->GetModel().Slots().empty()) return;
     SetNewVolume(inputInventory->GetSlotData(0).ItemsVolume());
 }

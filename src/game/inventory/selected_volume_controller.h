@@ -30,7 +30,7 @@ public:
     /// Selecting the held stack again tells everyone again.
     void SetNewVolume(std::shared_ptr<ItemsVolume> newVolume);
     /// Selects the first slot of that inventory.
-    void SetNewVolumeFromInventory(Ref<InventoryPresenter> inputInventory);
+    void SetNewVolumeFromInventory(const Ref<InventoryPresenter>& inputInventory);
     void ThrowOneFromSelectedVolume();
     void DropOneFromSelectedVolume();
     void UseSelectedVolume();
