@@ -74,6 +74,7 @@ void InventoryModel::SetSlotsCount(int slotsCount) {
     }
     // A selection must never name a slot that is gone.
     if (_selectedSlotIndex >= slotsCount) ClearSelectedSlot();
+    for (int i = slotsCount; i < current; ++i) _slots[i]->ItemsVolume()->OnSlotRemovingEvent.Raise();
     _slots.resize(slotsCount);
     for (const auto& slot : _slots) Log::Info("{}", slot->Index());
     OnSlotsCountChangedEvent.Raise();

@@ -1,10 +1,19 @@
 #include "game/inventory/inventory_types.h"
 
 #include "engine/scene/type.h"
+#include "game/inventory/current_item_3d_view.h"
 #include "game/inventory/inventory_items_dropper.h"
 #include "game/inventory/inventory_presenter.h"
+#include "game/inventory/inventory_view.h"
+#include "game/inventory/item_3d_view.h"
 #include "game/inventory/item_config.h"
 #include "game/inventory/items_probabilities.h"
+#include "game/inventory/selectable_inventory_view.h"
+#include "game/inventory/selected_volume_actions_input.h"
+#include "game/inventory/selected_volume_controller.h"
+#include "game/inventory/selected_volume_use_controller.h"
+#include "game/inventory/selected_volume_view.h"
+#include "game/inventory/slot_keys_input.h"
 #include "game/inventory/special_items.h"
 
 void RegisterInventoryTypes(TypeRegistry& registry) {
@@ -19,4 +28,19 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Asset<ItemsProbabilities>("ItemsProbabilities");
     registry.Component<Inventory::InventoryPresenter>("InventoryPresenter");
     registry.Component<Inventory::InventoryItemsDropper>("InventoryItemsDropper");
+    registry.Component<Inventory::SelectedVolumeController>("SelectedVolumeController");
+    registry.Component<SelectedVolumeUseController>("SelectedVolumeUseController");
+    registry.Component<Inventory::SelectedVolumeActionsInput>("SelectedVolumeActionsInput");
+    registry.Component<Inventory::SelectedVolumeView>("SelectedVolumeView");
+    registry.Component<Inventory::SlotKeysInput>("SlotKeysInput");
+    registry.Component<Inventory::Item3DView>("Item3DView");
+    registry.Component<Inventory::CrateItem3dView>("CrateItem3dView");
+    registry.Component<Inventory::ItemsContainerItem3dView>("ItemsContainerItem3dView");
+    registry.Component<Inventory::CurrentItem3DView>("CurrentItem3DView");
+    registry.Component<Inventory::SlotView>("SlotView");
+    registry.Component<Inventory::SlotViewsProvider>("SlotViewsProvider");
+    registry.Component<Inventory::InventoryView>("InventoryView");
+    registry.Component<Inventory::SelectableInventoryView>("SelectableInventoryView");
+    registry.Component<Inventory::SelectableInventorySlotView>("SelectableInventorySlotView");
+    registry.Component<Inventory::ThrowItemPossibleIndicator>("ThrowItemPossibleIndicator");
 }

@@ -15,7 +15,9 @@
 #include "game/interaction/interaction_item_type.h"
 
 class ItemInstance;
+namespace Inventory {
 class Item3DView;
+}
 class WorldItemObject;
 
 /// What a sale of one item brings and whether it may be sold.
@@ -59,7 +61,7 @@ public:
     std::string PublicName;
     std::shared_ptr<Texture> InventoryIcon;
     int StackSize = 64;
-    Template<Item3DView> HandViewPrefab;
+    Template<Inventory::Item3DView> HandViewPrefab;
     Template<WorldItemObject> WorldItemPrefab;
     std::vector<std::shared_ptr<ItemConfigExtension>> Extensions;
     std::shared_ptr<::ItemRarity> ItemRarity;

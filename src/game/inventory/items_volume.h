@@ -28,6 +28,8 @@ class ItemsVolume : public Lifetime {
 public:
     /// Raised after the listener was told.
     Event<> OnBecameDirtyEvent;
+    /// The slot that holds this stack is about to go.
+    Event<> OnSlotRemovingEvent;
     int Count = 0;  ///< 0 or less means empty. Setting it directly raises nothing.
 
     ItemsVolume() = default;
