@@ -76,22 +76,22 @@ def _centre_pin_reel(wood, metal):
     return m
 
 
-def rod(spec):
+def rod(style):
     """Butt cap at +z, grip, reel seat and reel at the origin, the blank toward -z."""
-    L = spec["length"]
+    L = style["length"]
     m = mk.Mesh()
-    grip = spec["grip"]
-    m.add(_along_z(mk.lathe([(0.0, -0.3), (0.016, -0.3), (0.016, -0.28)], 8, spec["cap"])))
+    grip = style["grip"]
+    m.add(_along_z(mk.lathe([(0.0, -0.3), (0.016, -0.3), (0.016, -0.28)], 8, style["cap"])))
     prof = [(0.016, -0.28), (0.017, -0.2), (0.016, -0.12), (0.014, -0.06)]
     m.add(_along_z(mk.lathe(prof, 8, grip, caps=False)))
-    m.add(_along_z(mk.lathe([(0.013, -0.06), (0.013, 0.06)], 8, spec["seat"], caps=False)))
-    m.add(_along_z(mk.lathe([(0.0145, 0.06), (0.0145, 0.075)], 8, spec["cap"], caps=False)))
-    m.add(_along_z(mk.lathe([(0.014, 0.075), (0.014, 0.2), (0.009, 0.24)], 8, [spec["foregrip"], spec["foregrip"]],
+    m.add(_along_z(mk.lathe([(0.013, -0.06), (0.013, 0.06)], 8, style["seat"], caps=False)))
+    m.add(_along_z(mk.lathe([(0.0145, 0.06), (0.0145, 0.075)], 8, style["cap"], caps=False)))
+    m.add(_along_z(mk.lathe([(0.014, 0.075), (0.014, 0.2), (0.009, 0.24)], 8, [style["foregrip"], style["foregrip"]],
                             caps=False)))
-    m.add(_blank(L - 0.3, 0.22, 0.009, 0.0025, spec["blank"], spec.get("bands")))
-    m.add(_guides(L - 0.3, spec["guides"], 0.55, spec["guide"], spec.get("wrap")))
-    m.add(_along_z(mk.lathe([(0.0035, L - 0.31), (0.0035, L - 0.3), (0.0, L - 0.29)], 5, spec["guide"])))
-    m.add(spec["reel"]())
+    m.add(_blank(L - 0.3, 0.22, 0.009, 0.0025, style["blank"], style.get("bands")))
+    m.add(_guides(L - 0.3, style["guides"], 0.55, style["guide"], style.get("wrap")))
+    m.add(_along_z(mk.lathe([(0.0035, L - 0.31), (0.0035, L - 0.3), (0.0, L - 0.29)], 5, style["guide"])))
+    m.add(style["reel"]())
     return m
 
 
@@ -230,7 +230,7 @@ def tire():
     return mk.bake(m, 0.0, 0.06, 0.75)
 
 
-MODELS = {name: (lambda spec=spec: rod(spec)) for name, spec in RODS.items()}
+MODELS = {name: (lambda style=style: rod(style)) for name, style in RODS.items()}
 MODELS.update({
     "bobber_classic": bobber_classic, "bobber_slim": bobber_slim, "bobber_glowing": bobber_glowing,
     "bobber_golden": bobber_golden,

@@ -16,7 +16,7 @@ import synth
 
 FFT = 1024
 WAVE_HEIGHT = 50
-SPEC_HEIGHT = 150
+BANDS_HEIGHT = 150
 GAP = 6
 LOW, HIGH = 50.0, 11000.0
 
@@ -56,10 +56,10 @@ def draw(x, rate, width):
             rows[max(0, min(WAVE_HEIGHT - 1, r))][c] = (40, 90, 140)
         rows[mid - mid // 2][c] = rows[mid - mid // 2][c] if c % 4 else (200, 190, 180)
     window = [0.5 - 0.5 * math.cos(2 * math.pi * i / FFT) for i in range(FFT)]
-    spec = [[(0, 0, 0)] * width for _ in range(SPEC_HEIGHT)]
+    bands = [[(0, 0, 0)] * width for _ in range(BANDS_HEIGHT)]
     bins = []
-    for r in range(SPEC_HEIGHT):
-        f = LOW * (HIGH / LOW) ** (1.0 - r / (SPEC_HEIGHT - 1))
+    for r in range(BANDS_HEIGHT):
+        f = LOW * (HIGH / LOW) ** (1.0 - r / (BANDS_HEIGHT - 1))
         bins.append(min(FFT // 2 - 1, max(1, int(f * FFT / rate))))
     padded = [0.0] * (FFT // 2) + x + [0.0] * FFT
     for c in range(width):
@@ -68,12 +68,12 @@ def draw(x, rate, width):
         spectrum = fft(frame)
         for r, b in enumerate(bins):
             level = (20.0 * math.log10(abs(spectrum[b]) / (FFT / 4) + 1e-9) + 90.0) / 90.0
-            spec[r][c] = colour(max(0.0, min(1.0, level)))
+            bands[r][c] = colour(max(0.0, min(1.0, level)))
     for f in (100.0, 1000.0, 10000.0):
-        r = int((1.0 - math.log(f / LOW) / math.log(HIGH / LOW)) * (SPEC_HEIGHT - 1))
+        r = int((1.0 - math.log(f / LOW) / math.log(HIGH / LOW)) * (BANDS_HEIGHT - 1))
         for c in range(0, width, 3):
-            spec[r][c] = (120, 120, 120)
-    return rows + spec
+            bands[r][c] = (120, 120, 120)
+    return rows + bands
 
 
 def write_png(path, rows):
