@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -53,6 +57,15 @@ void DragSlider(PlayThrough& game, const char* slider, float share) {
 float Heading(const PlayThrough& game) {
     const Vector3 forward = game.View().GetTransform().Forward();
     return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+/// Whether a sound of the island plays this clip now.
+bool Playing(const std::string& clip) {
+    const auto wanted = Resources::Find<AudioClip>(clip);
+    const auto sources = World::Current().FindObjectsOfType<AudioSource>();
+    return std::any_of(sources.begin(), sources.end(), [&](const AudioSource* source) {
+        return source->clip == wanted && source->IsPlaying();
+    });
 }
 
 float MasterDecibels() {
@@ -123,6 +136,7 @@ TEST(PausePanel, PausesByKeyAndByButtonStandsTimeStillWhileItsSlidersAnswerAndKe
         game.Tap(Key::Escape);
         ASSERT_TRUE(Shown(game, Panel));
         EXPECT_EQ(Time::TimeScale(), 0.f);
+        EXPECT_TRUE(Playing("sounds/ui/panel_open.wav")) << "heard while time stands still";
         EXPECT_TRUE(Shown(game, "Pause/Panel/Window/No connection")) << "the game plays offline";
         EXPECT_EQ(game.Find("Pause/Panel/Window/Version").GetComponent<Text>()->GetText().rfind("v.", 0), 0u);
         const double paused = Time::GameTime();
@@ -135,6 +149,7 @@ TEST(PausePanel, PausesByKeyAndByButtonStandsTimeStillWhileItsSlidersAnswerAndKe
 
         game.Tap(Key::Escape);
         EXPECT_FALSE(Shown(game, Panel));
+        EXPECT_TRUE(Playing("sounds/ui/panel_close.wav"));
         game.Seconds(0.5f);
         EXPECT_GT(Time::GameTime(), paused) << "time runs again";
 
