@@ -36,17 +36,25 @@ void PauseManager::OnCreate() {
 
 void PauseManager::UpdateTimeScale() { Time::SetTimeScale(pauseToggle->IsEnabled() ? 0.f : 1.f); }
 
+namespace {
+// The switch may have lived on an object of a scene that is gone: then there is nothing to switch.
+AToggleable* LivePauseSwitch() {
+    PauseManager* manager = PauseManager::Instance();
+    return manager ? manager->PauseToggle() : nullptr;
+}
+}  // namespace
+
 void PauseMediator::Describe(Type<PauseMediator>& type) {
     type.Operation("TogglePauseState", &PauseMediator::TogglePauseState)
         .Operation("SetPauseEnabled", &PauseMediator::SetPauseEnabled);
 }
 
 void PauseMediator::TogglePauseState() {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->Toggle();
+    if (AToggleable* pause = LivePauseSwitch()) pause->Toggle();
 }
 
 void PauseMediator::SetPauseEnabled(bool paused) {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->SetEnabled(paused);
+    if (AToggleable* pause = LivePauseSwitch()) pause->SetEnabled(paused);
 }
 
 void PausePanel::Describe(Type<PausePanel>& type) { type.Field("pausePanel", &PausePanel::pausePanel); }
@@ -58,7 +66,7 @@ void PausePanel::OnCreate() {
 }
 
 void UnPauseOnAwake::OnCreate() {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->Disable();
+    if (AToggleable* pause = LivePauseSwitch()) pause->Disable();
 }
 
 void PauseKeyInput::Describe(Type<PauseKeyInput>& type) {

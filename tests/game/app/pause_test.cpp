@@ -78,6 +78,25 @@ TEST(Pause, ANewSceneEndsAPauseAndItsSecondManagerRemovesItself) {
     EXPECT_EQ(World::Current().Find("Next")->GetComponent<PauseManager>(), nullptr);
 }
 
+TEST(Pause, ASwitchLeftBehindWithItsSceneMakesTheNextScenesPauseCallsDoNothing) {
+    TestGame game(
+        {{"build.yaml", "scenes: [scenes/boot.yaml, scenes/next.yaml]\n"},
+         {"scenes/boot.yaml", R"(
+- {name: Switch, components: {AToggleableDisabled: {}}}
+- {name: Pause, components: {PauseManager: {pauseToggle: Switch}}}
+)"},
+         {"scenes/next.yaml", "- {name: Next, components: {UnPauseOnAwake: {}, PauseMediator: {}}}\n"}});
+    game.Frames(1);
+    Scenes::Load(1);
+    game.Frames(2);
+    ASSERT_NE(World::Current().Find("Next"), nullptr);
+    auto* mediator = World::Current().Find("Next")->GetComponent<PauseMediator>();
+    mediator->TogglePauseState();
+    mediator->SetPauseEnabled(true);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
 TEST(VolumeSettingApplier, SetsTheMixerInDecibelsOnCreationOnEachChangeAndAfterAReset) {
     TestGame game(Content);
     EXPECT_EQ(MasterLevel(), 0.f);
