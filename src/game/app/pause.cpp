@@ -77,7 +77,7 @@ void PauseKeyInput::Describe(Type<PauseKeyInput>& type) {
 
 bool PauseKeyInput::CustomViewApplied() {
     const ViewSetupController* views = ViewSetupController::Instance();
-    return views && views->IsCustomSetupApplied();
+    return views && views->IsCustomSetupActive();
 }
 
 void PauseKeyInput::OnFrame() {

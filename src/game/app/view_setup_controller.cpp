@@ -48,11 +48,6 @@ ViewSetup* ViewSetupController::CurrentSetup() const {
     return _setupHistory.empty() ? nullptr : _setupHistory.back().Get();
 }
 
-bool ViewSetupController::IsCustomSetupApplied() const {
-    const ViewSetup* current = CurrentSetup();
-    return current && current != &defaultSetup;
-}
-
 void ViewSetupController::ApplyNewSetup(ViewSetup& setup) {
     const ViewSetup* current = CurrentSetup();
     const ViewSetupTransition transition(setup.viewSetupID, current ? current->viewSetupID : nullptr);
@@ -88,6 +83,11 @@ void ViewSetupController::Teleport(const Transform& target) {
     CharacterMotor& motor = *playerCharacterController->Motor;
     motor.SetVelocity(Vector3(0));
     motor.SetPosition(target.Position());
+}
+
+bool ViewSetupController::IsCustomSetupActive() const {
+    const ViewSetup* current = CurrentSetup();
+    return current && current != &defaultSetup;
 }
 
 void ViewSetupController::GoToPreviousSetup() {

@@ -170,10 +170,10 @@ TEST_F(PauseMenuTest, EscapeLeavesAnOpenViewBeforeItPausesAndThenResumes) {
         ViewSetupController& views = *ViewSetupController::Instance();
         TelescopeView().ApplySetup();
         game->Frames(1);
-        ASSERT_TRUE(views.IsCustomSetupApplied()) << menuFirst;
+        ASSERT_TRUE(views.IsCustomSetupActive()) << menuFirst;
 
         Tap(Key::Escape);
-        EXPECT_FALSE(views.IsCustomSetupApplied()) << menuFirst;
+        EXPECT_FALSE(views.IsCustomSetupActive()) << menuFirst;
         EXPECT_FALSE(PauseManager::IsPaused()) << "the press only left the view; menu first: " << menuFirst;
         Tap(Key::Escape);
         EXPECT_TRUE(PauseManager::IsPaused()) << menuFirst;
