@@ -38,7 +38,7 @@ TEST(Telescope, TheLookoutsViewHoldsThePlayerFreesTheCursorAndEscapeLeavesIt) {
     EXPECT_NE(Input::GetCursorLockMode(), CursorLockMode::Locked) << "the view frees the cursor";
     EXPECT_TRUE(Input::CursorVisible());
     EXPECT_TRUE(Shown(game, "View close button"));
-    EXPECT_FALSE(Shown(game, "Crosshair/Possible")) << "nothing else to use from inside";
+    EXPECT_FALSE(Shown(game, "Crosshair")) << "nothing to aim at from inside";
 
     // Neither walking nor the mouse moves the view.
     const Vector3 inside = Eye(game);
@@ -54,9 +54,27 @@ TEST(Telescope, TheLookoutsViewHoldsThePlayerFreesTheCursorAndEscapeLeavesIt) {
     EXPECT_EQ(Input::GetCursorLockMode(), CursorLockMode::Locked) << "the mouse looks again";
     EXPECT_FALSE(Input::CursorVisible());
     EXPECT_FALSE(Shown(game, "View close button"));
+    EXPECT_TRUE(Shown(game, "Crosshair"));
     EXPECT_GT(glm::distance(Eye(game), lens), 0.3f) << "back at the player's own eyes";
     const Vector3 outside = Eye(game);
     game.Hold(Key::S, 1);
     game.Seconds(0.3f);
     EXPECT_GT(Flat(Eye(game), outside), 1.f) << "walking again";
+
+    // By touch: the Interact button shows while the telescope is in reach, and the close button leaves.
+    game.Tap(Key::Tab);
+    game.Hold(Key::W, 1);
+    ASSERT_TRUE(game.AimAt("Lookout"));
+    game.Frames(2);
+    ASSERT_TRUE(Shown(game, "Interact button"));
+    game.TapOn("Interact button");
+    game.Seconds(0.5f);
+    EXPECT_TRUE(views.IsCustomSetupActive());
+    EXPECT_FALSE(Shown(game, "Interact button")) << "nothing else to use from inside";
+    game.TapOn("View close button");
+    game.Seconds(0.5f);
+    EXPECT_FALSE(views.IsCustomSetupActive());
+    game.Look({0, 300});
+    game.Frames(2);
+    EXPECT_FALSE(Shown(game, "Interact button")) << "looking at the sky, there is nothing to use";
 }
