@@ -80,3 +80,13 @@ void CursorChanger::OnDestroy() {
     if (CursorVisible* cursor = CursorVisible::Instance()) cursor->DiscardClientRequests(*this);
     if (CursorLocked* cursor = CursorLocked::Instance()) cursor->DiscardClientRequests(*this);
 }
+
+void CursorFreeWhileShown::OnEnable() {
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->SetEnabled(true, *this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->SetEnabled(false, *this);
+}
+
+void CursorFreeWhileShown::OnDisable() {
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->DiscardClientRequests(*this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->DiscardClientRequests(*this);
+}

@@ -80,3 +80,13 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 };
+
+/// Frees and shows the cursor for as long as its object is shown, as every panel that wants taps does.
+class CursorFreeWhileShown : public Component {
+public:
+    static void Describe(Type<CursorFreeWhileShown>&) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -18,6 +18,7 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<CursorLocked>("CursorLocked");
     registry.Component<CursorVisible>("CursorVisible");
     registry.Component<CursorChanger>("CursorChanger");
+    registry.Component<CursorFreeWhileShown>("CursorFreeWhileShown");
     registry.Component<MobileInputMediator>("MobileInputMediator");
     registry.Component<OnTouchControlButton>("OnTouchControlButton");
     registry.Asset<InteractionItemType>("InteractionItemType");

@@ -138,6 +138,26 @@ TEST_F(InputModesTest, AnOpenPanelFreesTheCursorUntilItGoes) {
     EXPECT_EQ(Cursor(), Looking) << "the quiet panel never asked for anything";
 }
 
+TEST_F(InputModesTest, APanelShownFreesTheCursorEachTimeAndGivesItBackWhenHiddenOrGone) {
+    game.Build(Manager);
+    game.Build(CursorSwitches);
+    Tap(game, Key::Tab);
+    game.Build("- {name: Panel, active: false, components: {CursorFreeWhileShown: {}}}");
+    SceneObject& panel = *World::Current().Find("Panel");
+    for (int time = 0; time < 2; ++time) {
+        panel.SetActive(true);
+        game.Frames(1);
+        EXPECT_EQ(Cursor(), Free) << time;
+        panel.SetActive(false);
+        game.Frames(1);
+        EXPECT_EQ(Cursor(), Looking) << time;
+    }
+    panel.SetActive(true);
+    Destroy(panel);
+    game.Frames(1);
+    EXPECT_EQ(Cursor(), Looking) << "a panel destroyed while shown";
+}
+
 TEST_F(InputModesTest, OneClientAskingShownOrFreeOutweighsTheOthers) {
     game.Build(CursorSwitches);
     game.Build(R"(
