@@ -12,14 +12,13 @@
 #include "game/app/player_data.h"
 #include "game/inventory/containers.h"
 #include "game/inventory/world_items.h"
+#include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
 
 using namespace Inventory;
 
 namespace {
-const std::filesystem::path Pictures = std::filesystem::temp_directory_path() / "stillwater_items";
-
 /// What the bag holds, slot by slot, as names and counts ("Tin can x1"), empty slots as "".
 std::vector<std::string> Bag() {
     std::vector<std::string> held;
@@ -62,7 +61,7 @@ void PickUp(PlayThrough& game, const char* name) {
 
 TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
     TempFolder saves;
-    std::filesystem::create_directories(Pictures);
+    const PictureFolder pictures;
     Vector3 thrownAt{0};
     {
         PlayThrough game({.saveFolder = saves.Path()});
@@ -86,7 +85,7 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
         game.Seconds(1.5f);
         EXPECT_EQ(Bag()[1], "");
         ASSERT_EQ(Lying("Old boot").size(), 1u) << "the boot lies in the world again";
-        game.Screenshot(Pictures / "thrown.png");
+        game.Screenshot(pictures / "items_thrown.png");
 
         thrownAt = ThrownBoot()->GetTransform().Position();
         game.Quit();
@@ -101,5 +100,5 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
     EXPECT_EQ(Lying("Tin can").size(), 1u);
     ASSERT_TRUE(ThrownBoot());
     EXPECT_LT(glm::distance(ThrownBoot()->GetTransform().Position(), thrownAt), 0.05f) << "where it lay";
-    again.Screenshot(Pictures / "again.png");
+    again.Screenshot(pictures / "items_after_a_restart.png");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/app/view_setup_controller.h"
+#include "support/picture_folder.h"
 #include "support/play_through.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(Telescope, TheLookoutsViewHoldsThePlayerFreesTheCursorAndEscapeLeavesIt) {
     game.MoveMouse({150, 40});
     game.Seconds(0.5f);
     EXPECT_LT(glm::distance(Eye(game), inside), 0.01f);
-    game.Screenshot(std::filesystem::temp_directory_path() / "stillwater_telescope.png");
+    game.Screenshot(PictureFolder() / "telescope.png");
 
     game.Tap(Key::Escape);
     game.Seconds(0.5f);
