@@ -71,12 +71,16 @@ void FishingManager::OnCurrentVolumeChangedFromTo(const std::shared_ptr<ItemsVol
                                                   const std::shared_ptr<ItemsVolume>& to) {
     if (ItemsVolumeExtensions::IsInValidOrEmpty(to) || to->ItemInstance() != _currentRodInstance)
         StopFishing();
+    _heldStack = to;
     _currentRodInstance = RodIn(to);
 }
 
 // The held stack itself can change its rod: a new one equipped into it, or the rod taken out.
+// A new selection is told here first and handled when its from-to update follows.
 void FishingManager::OnHeldStackUpdated() {
-    std::shared_ptr<FishingRodInstance> held = RodIn(selectedVolumeController->GetCurrentVolume());
+    const std::shared_ptr<ItemsVolume>& stack = selectedVolumeController->GetCurrentVolume();
+    if (stack != _heldStack.lock()) return;
+    std::shared_ptr<FishingRodInstance> held = RodIn(stack);
     if (held == _currentRodInstance) return;
     StopFishing();
     _currentRodInstance = std::move(held);

@@ -81,6 +81,7 @@ private:
     void CompleteFishing(const FishingProcessConfig& config);
 
     std::shared_ptr<FishingRodInstance> _currentRodInstance;
+    std::weak_ptr<ItemsVolume> _heldStack;
     bool _canStartFishing = false;
     bool _isFishing = false;
     bool _followsSelection = false;
