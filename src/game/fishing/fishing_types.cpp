@@ -5,6 +5,7 @@
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
 #include "game/fishing/received_fishing_item_ui.h"
+#include "game/fishing/rod_hand_view.h"
 
 void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Asset<FishingRodConfig>("FishingRodConfig");
@@ -17,4 +18,5 @@ void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Component<FishingMiniGameManager>("FishingMiniGameManager");
     registry.Component<FishingInputManager>("FishingInputManager");
     registry.Component<FishingMiniGameUi>("FishingMiniGameUi");
+    registry.Component<FishingRodItem3DView>("FishingRodItem3DView");
 }
