@@ -21,7 +21,7 @@ std::shared_ptr<ItemInstance> FishingRodConfig::CreateInstance() const {
         std::static_pointer_cast<const FishingRodConfig>(shared_from_this()));
 }
 
-FishingRodInstance::FishingRodInstance(std::shared_ptr<const FishingRodConfig> config)
+FishingRodInstance::FishingRodInstance(const std::shared_ptr<const FishingRodConfig>& config)
     : ItemInstance(config), Parameters(config->Parameters) {}
 
 void FishingRodInstance::StartFishing(Vector3 point) {
@@ -47,7 +47,7 @@ std::shared_ptr<ItemInstance> BobberConfig::CreateInstance() const {
     return std::make_shared<BobberInstance>(std::static_pointer_cast<const BobberConfig>(shared_from_this()));
 }
 
-BobberInstance::BobberInstance(std::shared_ptr<const BobberConfig> config)
+BobberInstance::BobberInstance(const std::shared_ptr<const BobberConfig>& config)
     : ItemInstance(config), Parameters(config->Parameters) {}
 
 void FishItemConfig::Describe(Type<FishItemConfig>& type) {
@@ -74,7 +74,7 @@ int FishItemConfig::GetPriceForFishSize(float size) const {
         PriceConfig.BasePrice + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-FishItemInstance::FishItemInstance(std::shared_ptr<const FishItemConfig> config)
+FishItemInstance::FishItemInstance(const std::shared_ptr<const FishItemConfig>& config)
     : ItemInstance(config), SizeInMeters(StaticFunctions::GetRandomValue(config->SizeInMetersRange)) {}
 
 std::string FishItemInstance::GetVisibleData() const { return fmt::format("{:.2f}m", SizeInMeters); }

@@ -28,7 +28,7 @@ public:
 /// float lands, and says so through its update event, which is how the hand view sees the cast.
 class FishingRodInstance : public ItemInstance, public IUseable {
 public:
-    explicit FishingRodInstance(std::shared_ptr<const FishingRodConfig> config);
+    explicit FishingRodInstance(const std::shared_ptr<const FishingRodConfig>& config);
 
     /// The definition's own record: every rod of one definition reads the same one.
     const FishingRodParameters& Parameters;
@@ -60,7 +60,7 @@ public:
 /// A bobber as an item; its luck is read from the selected definition, not from here.
 class BobberInstance : public ItemInstance {
 public:
-    explicit BobberInstance(std::shared_ptr<const BobberConfig> config);
+    explicit BobberInstance(const std::shared_ptr<const BobberConfig>& config);
 
     const FishingRodParameters& Parameters;
 };
@@ -82,7 +82,7 @@ public:
 /// one instance, so they share its size and price.
 class FishItemInstance : public ItemInstance {
 public:
-    explicit FishItemInstance(std::shared_ptr<const FishItemConfig> config);
+    explicit FishItemInstance(const std::shared_ptr<const FishItemConfig>& config);
 
     const float SizeInMeters;
 
