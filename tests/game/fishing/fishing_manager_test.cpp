@@ -208,8 +208,8 @@ TEST_F(FishingManagerTest, TheCatchCardShowsTheNameWithTheSizeAndTheRarityColour
     Random::SetNextValues({0.5f});
     FishingManager::OnFishCaughtEvent().Raise(load("perch.yaml")->CreateInstance());
     EXPECT_EQ(name->GetText(), "Perch [0.30m]");
-    EXPECT_EQ(gem->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(gem->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
     FishingManager::OnFishCaughtEvent().Raise(load("boot.yaml")->CreateInstance());
     EXPECT_EQ(name->GetText(), "Old boot []");
-    EXPECT_EQ(gem->GetColor(), Color(0.5f, 0.5f, 0.5f, 1)) << "no rarity keeps the colour";
+    EXPECT_EQ(gem->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1})) << "no rarity keeps the colour";
 }

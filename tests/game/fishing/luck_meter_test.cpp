@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/fishing/fishing_manager.h"
@@ -43,7 +45,7 @@ protected:
         value = World::Current().Find("Meter/Value")->GetComponent<Text>();
         title = World::Current().Find("Meter/Title")->GetComponent<Text>();
     }
-    void Advance(float seconds) { game.Frames(static_cast<int>(seconds * 50 + 0.5f), 0.02f); }
+    void Advance(float seconds) { game.Frames(static_cast<int>(std::lround(seconds * 50)), 0.02f); }
 };
 }  // namespace
 
@@ -68,7 +70,7 @@ TEST_F(LuckMeterTest, ACastNamesTheHighestLevelTheMeterReached) {
         FishingManager::OnStartFishingEvent().Raise();
         EXPECT_EQ(title->GetText(), level) << meter->MinToMaxLuckPercent();
     }
-    EXPECT_EQ(title->GetColor(), Color(1, 0.8f, 0, 1));
+    EXPECT_EQ(title->GetColor(), (Color{1, 0.8f, 0, 1}));
 }
 
 TEST_F(LuckMeterTest, WhenNoLevelIsReachedTheFirstListedOneIsShown) {

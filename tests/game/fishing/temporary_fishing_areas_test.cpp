@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/base/random.h"
@@ -43,7 +44,7 @@ protected:
         manager = World::Current().Find("Spots")->GetComponent<TemporaryFishingAreasManager>();
     }
     int Active() const { return static_cast<int>(manager->ActiveAreas().size()); }
-    void Seconds(float seconds) { game.Frames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
+    void Seconds(float seconds) { game.Frames(static_cast<int>(std::lround(seconds * 10)), 0.1f); }
 };
 }  // namespace
 
