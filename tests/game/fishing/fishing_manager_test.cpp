@@ -149,10 +149,10 @@ TEST_F(FishingManagerTest, AnotherStackHoldingTheSameRodKeepsTheCast) {
 TEST_F(FishingManagerTest, TheHandFollowsTheRodThatLeavesOrEntersTheHeldStack) {
     HoldRod();
     Press(Key::E);
-    FishingRodInstance& old = Rod();
+    const auto old = std::dynamic_pointer_cast<FishingRodInstance>(Slot(*rods, 0)->ItemInstance());
     rods->RemoveFromSlot(0, 999);
     EXPECT_FALSE(manager->IsFishing()) << "the rod left the stack";
-    EXPECT_FALSE(old.IsFishing());
+    EXPECT_FALSE(old->IsFishing());
     EXPECT_EQ(manager->CurrentRod(), nullptr);
 
     rods->AddOne(std::dynamic_pointer_cast<ItemConfig>(Resources::Load("ItemConfigs/lucky_rod.yaml")));
