@@ -1,7 +1,9 @@
 #include "game/fishing/received_fishing_item_ui.h"
 
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/audio/sounds_player.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/inventory/item_instance.h"
 
@@ -46,4 +48,13 @@ void ShowForAWhile::Play(FeedbackPlayer& player) {
                  .OnStart([show] { show(true); })
                  .OnComplete([show] { show(false); });
     if (delay <= 0) show(true);
+}
+
+void PlaySoundFeedback::Describe(Type<PlaySoundFeedback>& type) {
+    type.Inherit<Feedback>().Required("soundPreset", &PlaySoundFeedback::soundPreset);
+}
+
+void PlaySoundFeedback::Play(FeedbackPlayer& player) {
+    if (SceneObject* object = TargetOf(player))
+        SoundsPlayer::TryPlaySound(soundPreset.get(), object->GetTransform().Position(), nullptr, delay);
 }

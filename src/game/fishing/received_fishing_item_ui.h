@@ -7,6 +7,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
+#include "game/audio/sound_presets.h"
 
 class Image;
 class ItemInstance;
@@ -42,4 +43,14 @@ public:
 
 private:
     Tween _tween;
+};
+
+/// A reaction that plays a sound preset where its target is, through the scene's sound player.
+class PlaySoundFeedback : public Feedback {
+public:
+    std::shared_ptr<SoundPresetBase> soundPreset;
+
+    static void Describe(Type<PlaySoundFeedback>& type);
+
+    void Play(FeedbackPlayer& player) override;
 };
