@@ -13,7 +13,7 @@
 
 void RegisterFishingTypes(TypeRegistry& registry) {
     FeedbackKinds::Add<ShowForAWhile>("ShowForAWhile");
-    FeedbackKinds::Add<PlaySoundFeedback>("PlaySound");
+    FeedbackKinds::Add<SoundCue>("SoundCue");
     registry.Asset<FishingRodConfig>("FishingRodConfig");
     registry.Asset<BobberConfig>("BobberConfig");
     registry.Asset<FishItemConfig>("FishItemConfig");

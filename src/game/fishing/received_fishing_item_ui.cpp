@@ -50,11 +50,11 @@ void ShowForAWhile::Play(FeedbackPlayer& player) {
     if (delay <= 0) show(true);
 }
 
-void PlaySoundFeedback::Describe(Type<PlaySoundFeedback>& type) {
-    type.Inherit<Feedback>().Required("soundPreset", &PlaySoundFeedback::soundPreset);
+void SoundCue::Describe(Type<SoundCue>& type) {
+    type.Inherit<Feedback>().Required("soundPreset", &SoundCue::soundPreset);
 }
 
-void PlaySoundFeedback::Play(FeedbackPlayer& player) {
+void SoundCue::Play(FeedbackPlayer& player) {
     if (SceneObject* object = TargetOf(player))
         SoundsPlayer::TryPlaySound(soundPreset.get(), object->GetTransform().Position(), nullptr, delay);
 }

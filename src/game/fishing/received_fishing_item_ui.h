@@ -46,11 +46,11 @@ private:
 };
 
 /// A reaction that plays a sound preset where its target is, through the scene's sound player.
-class PlaySoundFeedback : public Feedback {
+class SoundCue : public Feedback {
 public:
     std::shared_ptr<SoundPresetBase> soundPreset;
 
-    static void Describe(Type<PlaySoundFeedback>& type);
+    static void Describe(Type<SoundCue>& type);
 
     void Play(FeedbackPlayer& player) override;
 };

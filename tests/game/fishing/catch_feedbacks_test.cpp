@@ -18,7 +18,7 @@ TEST(CatchFeedbacks, ACardIsShownForAWhileAndAgainFromTheStartAndItsSoundPlaysWh
     FeedbackPlayer:
       feedbacks:
         - ShowForAWhile: {target: Card/Panel, duration: 1}
-        - PlaySound: {soundPreset: sounds/tone.yaml}
+        - SoundCue: {soundPreset: sounds/tone.yaml}
   children:
   - {name: Panel, active: false}
 )");
