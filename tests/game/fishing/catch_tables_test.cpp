@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/base/random.h"
+#include "engine/content/resources.h"
+#include "game/fishing/fishing_items.h"
+#include "game/inventory/items_probabilities.h"
+#include "support/test_game.h"
+
+namespace {
+// The shipped catch tables with the fish they name, their rarities and pictures.
+TestGame::Files ShippedFishing() {
+    TestGame::Files files;
+    const std::filesystem::path assets = STILLWATER_ASSETS_DIR;
+    for (const char* folder : {"tables", "ItemConfigs/fish", "rarities", "sprites/items"})
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            files[std::filesystem::relative(entry.path(), assets).generic_string()] = text.str();
+        }
+    return files;
+}
+
+// The share of each row's target when the table is drawn with this luck, from its weights alone.
+std::map<const ItemConfig*, double> ExpectedShares(const ItemsProbabilities& table, float luck) {
+    std::map<const ItemConfig*, double> shares;
+    double total = 0;
+    for (const auto& row : table.ProbabilitiesList) {
+        double weight = row.Probability;
+        if (row.LuckBuff)
+            weight *= 1 + table.percentBuffOnMaxLuck * luck;
+        else if (row.LuckDebuff)
+            weight *= 1 - table.percentDebuffOnMaxLuck * luck;
+        shares[row.ProbabilityTarget.get()] += weight;
+        total += weight;
+    }
+    for (auto& [target, share] : shares) share /= total;
+    return shares;
+}
+}  // namespace
+
+TEST(CatchTables, ManyDrawsFromEachShippedTableFollowItsWeightsWithAndWithoutLuck) {
+    TestGame game(ShippedFishing());
+    Random::Seed(20261230);
+    constexpr int draws = 20000;
+    for (const char* name : {"shallows", "deep_water", "spots"}) {
+        const auto table = std::dynamic_pointer_cast<ItemsProbabilities>(
+            Resources::Load(std::string("tables/") + name + ".yaml"));
+        ASSERT_TRUE(table) << name;
+        for (float luck : {0.f, 0.35f, 1.f}) {
+            std::map<const ItemConfig*, int> caught;
+            for (int i = 0; i < draws; ++i) ++caught[table->GetRandom(nullptr, true, luck).get()];
+            for (const auto& [fish, share] : ExpectedShares(*table, luck))
+                EXPECT_NEAR(static_cast<double>(caught[fish]) / draws, share, 0.012)
+                    << name << ", luck " << luck << ": " << fish->PublicName;
+        }
+    }
+}
+
+TEST(CatchTables, LuckMakesEveryRarerFishLikelierAndNoFishSellsBelowOne) {
+    TestGame game(ShippedFishing());
+    for (const char* name : {"shallows", "deep_water", "spots"}) {
+        const auto table = std::dynamic_pointer_cast<ItemsProbabilities>(
+            Resources::Load(std::string("tables/") + name + ".yaml"));
+        const auto plain = ExpectedShares(*table, 0);
+        const auto lucky = ExpectedShares(*table, 0.75f + 0.25f);  // the best rod and float
+        for (const auto& row : table->ProbabilitiesList) {
+            const auto* fish = dynamic_cast<const FishItemConfig*>(row.ProbabilityTarget.get());
+            ASSERT_TRUE(fish) << name << ": every catch is a fish";
+            EXPECT_GE(fish->GetPriceForFishSize(fish->SizeInMetersRange.x), 1) << fish->PublicName;
+            if (row.LuckBuff) {
+                EXPECT_GT(lucky.at(fish), plain.at(fish)) << name << ": " << fish->PublicName;
+            }
+        }
+    }
+}
