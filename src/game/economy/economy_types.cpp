@@ -2,6 +2,9 @@
 
 #include "engine/scene/type.h"
 #include "game/economy/currency_wallet.h"
+#include "game/economy/items_shop.h"
+#include "game/economy/sell_panels.h"
+#include "game/economy/sell_station.h"
 #include "game/economy/wallet_ui.h"
 
 void RegisterEconomyTypes(TypeRegistry& registry) {
@@ -10,4 +13,11 @@ void RegisterEconomyTypes(TypeRegistry& registry) {
     registry.Component<MoneyWalletMediator>("MoneyWalletMediator");
     registry.Component<MoneyWalletUI>("MoneyWalletUI");
     registry.Component<BondsWalletUI>("BondsWalletUI");
+    registry.Component<ItemsShop>("ItemsShop");
+    registry.Component<SellStation>("SellStation");
+    registry.Component<PlayerSeller>("PlayerSeller");
+    registry.Component<PlayerSellStationDetector>("PlayerSellStationDetector");
+    registry.Component<SellStationSounds>("SellStationSounds");
+    registry.Component<PlayerSellHandItemsUi>("PlayerSellHandItemsUi");
+    registry.Component<PlayerSellAllUi>("PlayerSellAllUi");
 }

@@ -245,3 +245,22 @@ InventoryModelSaveReading InventoryModelSaveReading::Read(const std::string& tex
                          record.Find("slotsData", Member::Kind::Array);
     return reading;
 }
+
+std::string WriteStringList(const std::vector<std::string>& strings) {
+    if (strings.empty()) return "[]";
+    std::string out = "[";
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        out += (i ? ",\n    " : "\n    ") + IndentedString(strings[i]);
+    return out + "\n]";
+}
+
+std::optional<std::vector<std::string>> ReadStringList(const std::string& text) {
+    const Json json = Json::parse(Standardized(text), nullptr, false);
+    if (!json.is_array()) return std::nullopt;
+    std::vector<std::string> strings;
+    for (const Json& element : json) {
+        if (!element.is_string()) return std::nullopt;
+        strings.push_back(element.get<std::string>());
+    }
+    return strings;
+}

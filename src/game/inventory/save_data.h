@@ -49,3 +49,8 @@ struct InventoryModelSaveReading {
 
     static InventoryModelSaveReading Read(const std::string& text);
 };
+
+/// A list of strings, such as the IDs of bought items, in the indented form; "[]" when empty.
+std::string WriteStringList(const std::vector<std::string>& strings);
+/// None when the text is not an array of strings.
+std::optional<std::vector<std::string>> ReadStringList(const std::string& text);
