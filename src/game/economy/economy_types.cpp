@@ -5,6 +5,7 @@
 #include "game/economy/items_shop.h"
 #include "game/economy/sell_panels.h"
 #include "game/economy/sell_station.h"
+#include "game/economy/shop_slots.h"
 #include "game/economy/wallet_ui.h"
 
 void RegisterEconomyTypes(TypeRegistry& registry) {
@@ -20,4 +21,8 @@ void RegisterEconomyTypes(TypeRegistry& registry) {
     registry.Component<SellStationSounds>("SellStationSounds");
     registry.Component<PlayerSellHandItemsUi>("PlayerSellHandItemsUi");
     registry.Component<PlayerSellAllUi>("PlayerSellAllUi");
+    registry.Component<ItemSlotUi>("ItemSlotUi");
+    registry.Component<ShopItemSlotUi>("ShopItemSlotUi");
+    registry.Component<ShopItemSlotsProvider>("ShopItemSlotsProvider");
+    registry.Component<ItemsShopUi>("ItemsShopUi");
 }
