@@ -4,6 +4,7 @@
 #include "game/audio/sound_types.h"
 #include "game/core/core_types.h"
 #include "game/economy/economy_types.h"
+#include "game/fishing/fishing_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
 
@@ -14,4 +15,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterEconomyTypes(registry);
+    RegisterFishingTypes(registry);
 }

@@ -1,0 +1,20 @@
+#include "game/fishing/fishing_types.h"
+
+#include "engine/scene/type.h"
+#include "game/fishing/fishing_items.h"
+#include "game/fishing/fishing_manager.h"
+#include "game/fishing/fishing_mini_game.h"
+#include "game/fishing/received_fishing_item_ui.h"
+
+void RegisterFishingTypes(TypeRegistry& registry) {
+    registry.Asset<FishingRodConfig>("FishingRodConfig");
+    registry.Asset<BobberConfig>("BobberConfig");
+    registry.Asset<FishItemConfig>("FishItemConfig");
+    registry.Component<FishingSurface>("FishingSurface");
+    registry.Component<FishingManager>("FishingManager");
+    registry.Component<CanStartFishingIndicator>("CanStartFishingIndicator");
+    registry.Component<ReceivedFishingItemUi>("ReceivedFishingItemUi");
+    registry.Component<FishingMiniGameManager>("FishingMiniGameManager");
+    registry.Component<FishingInputManager>("FishingInputManager");
+    registry.Component<FishingMiniGameUi>("FishingMiniGameUi");
+}

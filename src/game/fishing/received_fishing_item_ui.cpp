@@ -1,0 +1,30 @@
+#include "game/fishing/received_fishing_item_ui.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/fishing/fishing_manager.h"
+#include "game/inventory/item_instance.h"
+
+void ReceivedFishingItemUi::Describe(Type<ReceivedFishingItemUi>& type) {
+    type.Field("receiveAnimation", &ReceivedFishingItemUi::receiveAnimation)
+        .Field("iconImage", &ReceivedFishingItemUi::iconImage)
+        .Field("rarityColorImage", &ReceivedFishingItemUi::rarityColorImage)
+        .Field("nameText", &ReceivedFishingItemUi::nameText);
+}
+
+void ReceivedFishingItemUi::OnEnable() {
+    FishingManager::OnFishCaughtEvent().Subscribe(
+        *this, [this](const std::shared_ptr<ItemInstance>& item) { ShowCatch(item); });
+}
+
+void ReceivedFishingItemUi::OnDisable() { FishingManager::OnFishCaughtEvent().Unsubscribe(*this); }
+
+void ReceivedFishingItemUi::ShowCatch(const std::shared_ptr<ItemInstance>& item) {
+    if (!item) return;
+    const ItemConfig& config = *item->Config;
+    if (iconImage) iconImage->SetSprite(config.InventoryIcon);
+    if (rarityColorImage && config.ItemRarity) rarityColorImage->SetColor(config.ItemRarity->RarityColor);
+    if (nameText) nameText->SetText(config.PublicName + " [" + item->GetVisibleData() + "]");
+    ReplayFeedback(receiveAnimation.Get());
+}
