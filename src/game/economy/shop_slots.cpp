@@ -56,7 +56,8 @@ void ShopItemSlotUi::UpdateUi() {
     if (!_itemCost || !_itemsShop) return;
     itemSlot->UpdateUi();
     const MoneyWallet* wallet = MoneyWallet::Instance();
-    if (costText && wallet) costText->SetText(CurrencyWalletExtensions::ToCurrencyString(_itemCost->Cost, *wallet, true));
+    if (costText && wallet)
+        costText->SetText(CurrencyWalletExtensions::ToCurrencyString(_itemCost->Cost, *wallet, true));
     const bool purchased = _itemsShop->IsItemPurchased(*_itemCost);
     ShowAll(showIfPurchased, purchased);
     ShowAll(showIfNotPurchased, !purchased);

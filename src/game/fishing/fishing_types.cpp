@@ -1,6 +1,7 @@
 #include "game/fishing/fishing_types.h"
 
 #include "engine/scene/type.h"
+#include "game/fishing/equipment.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
@@ -17,4 +18,9 @@ void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Component<FishingMiniGameManager>("FishingMiniGameManager");
     registry.Component<FishingInputManager>("FishingInputManager");
     registry.Component<FishingMiniGameUi>("FishingMiniGameUi");
+    registry.Component<ActiveFishingRodManager>("ActiveFishingRodManager");
+    registry.Component<ActiveBobberManager>("ActiveBobberManager");
+    registry.Component<FishingRodEquipSlot>("FishingRodEquipSlot");
+    registry.Component<BobberEquipSlot>("BobberEquipSlot");
+    registry.Component<BobberView>("BobberView");
 }
