@@ -1,6 +1,7 @@
 #include "game/economy/economy_types.h"
 
 #include "engine/scene/type.h"
+#include "game/economy/auto_sell.h"
 #include "game/economy/currency_wallet.h"
 #include "game/economy/items_shop.h"
 #include "game/economy/sell_panels.h"
@@ -25,4 +26,8 @@ void RegisterEconomyTypes(TypeRegistry& registry) {
     registry.Component<ShopItemSlotUi>("ShopItemSlotUi");
     registry.Component<ShopItemSlotsProvider>("ShopItemSlotsProvider");
     registry.Component<ItemsShopUi>("ItemsShopUi");
+    registry.Component<AutoSellItemTrigger>("AutoSellItemTrigger");
+    registry.Component<AutoSellIncomeVisualizer>("AutoSellIncomeVisualizer");
+    registry.Component<TextSlot>("TextSlot");
+    registry.Component<TextSlotsPool>("TextSlotsPool");
 }

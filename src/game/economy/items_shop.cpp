@@ -60,4 +60,6 @@ void ItemsShop::Load() {
     OnUpdatedEvent.Raise();
 }
 
-void ItemsShop::Save() const { Preferences::SetString(saveKey, Inventory::WorldItemsListSaveData::Write(_purchasedItemIDs)); }
+void ItemsShop::Save() const {
+    Preferences::SetString(saveKey, Inventory::WorldItemsListSaveData::Write(_purchasedItemIDs));
+}
