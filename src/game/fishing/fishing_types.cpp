@@ -1,11 +1,16 @@
 #include "game/fishing/fishing_types.h"
 
 #include "engine/scene/type.h"
+#include "game/fishing/auto_fishing.h"
+#include "game/fishing/fish_collection.h"
 #include "game/fishing/equipment.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
+#include "game/fishing/luck_meter.h"
 #include "game/fishing/received_fishing_item_ui.h"
+#include "game/fishing/rod_hand_view.h"
+#include "game/fishing/temporary_fishing_areas.h"
 
 void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Asset<FishingRodConfig>("FishingRodConfig");
@@ -23,4 +28,17 @@ void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Component<FishingRodEquipSlot>("FishingRodEquipSlot");
     registry.Component<BobberEquipSlot>("BobberEquipSlot");
     registry.Component<BobberView>("BobberView");
+    registry.Component<FishingRodItem3DView>("FishingRodItem3DView");
+    registry.Component<IdleChangingLuck>("IdleChangingLuck");
+    registry.Component<IdleChangingLuckUi>("IdleChangingLuckUi");
+    registry.Component<IdleLuckStartFishingUi>("IdleLuckStartFishingUi");
+    registry.Component<TemporaryFishingArea>("TemporaryFishingArea");
+    registry.Component<TemporaryFishingAreasManager>("TemporaryFishingAreasManager");
+    registry.Component<TemporaryFishingAreaTimer>("TemporaryFishingAreaTimer");
+    registry.Component<FaceCamera>("FaceCamera");
+    registry.Component<FishCollectionManager>("FishCollectionManager");
+    registry.Component<FishCollectionUiSlot>("FishCollectionUiSlot");
+    registry.Component<FishCollectionUiSlotsProvider>("FishCollectionUiSlotsProvider");
+    registry.Component<FishCollectionUi>("FishCollectionUi");
+    registry.Component<AutoFishing>("AutoFishing");
 }

@@ -326,6 +326,25 @@ bool IsBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
+std::string WriteStringList(const std::vector<std::string>& entries) {
+    if (entries.empty()) return "[]";
+    std::string out = "[";
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        out += (i ? ",\n    " : "\n    ") + IndentedString(entries[i]);
+    return out + "\n]";
+}
+
+std::optional<std::vector<std::string>> ReadStringList(const std::string& text) {
+    const Json list = Json::parse(Standardized(text), nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<std::string> entries;
+    for (const Json& entry : list) {
+        if (!entry.is_string()) return std::nullopt;
+        entries.push_back(entry.get<std::string>());
+    }
+    return entries;
+}
+
 std::string ItemInstanceSaveData::Write() const {
     return IndentedRecord(
         {{"ID", IndentedString(ID)},

@@ -15,6 +15,11 @@
 /// Whether saved text holds nothing but white space.
 bool IsBlankText(const std::string& text);
 
+/// A list of strings, such as IDs, in the indented record form: "[]" when empty.
+std::string WriteStringList(const std::vector<std::string>& entries);
+/// None when the text is not one JSON array of strings.
+std::optional<std::vector<std::string>> ReadStringList(const std::string& text);
+
 /// The item record: which definition made the item, and the state the item keeps of its own.
 struct ItemInstanceSaveData {
     std::string ID;

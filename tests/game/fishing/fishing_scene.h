@@ -104,7 +104,7 @@ protected:
     void Start(const std::string& scene, TestGame::Files extra = {}) {
         game.reset();
         TestGame::Files files = Files();
-        files.merge(extra);
+        for (auto& [path, text] : extra) files[path] = text;
         game = std::make_unique<TestGame>(files);
         game->Build(scene);
         auto find = [](const char* name) { return World::Current().Find(name); };
