@@ -4,6 +4,8 @@
 
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "fishing_scene.h"
 
 namespace {
@@ -182,4 +184,32 @@ TEST_F(FishingManagerTest, ACastWhoseAimLeftTheWaterWithinTheFrameIsRefused) {
     EXPECT_EQ(heard.starts, 0);
     game->Frames(1);
     EXPECT_FALSE(manager->CanStartFishing());
+}
+
+TEST_F(FishingManagerTest, TheCatchCardShowsTheNameWithTheSizeAndTheRarityColour) {
+    Start(Scene() + R"(
+- name: Card
+  components:
+    ReceivedFishingItemUi: {nameText: Card/Name, rarityColorImage: Card/Gem, iconImage: Card/Icon}
+  children:
+  - {name: Name, components: {Text: {}}}
+  - {name: Gem, components: {Image: {color: [0, 0, 1, 1]}}}
+  - {name: Icon, components: {Image: {}}}
+)",
+          {{"ItemConfigs/perch.yaml", "FishItemConfig: {ID: " + PerchId +
+                                          ", PublicName: Perch, SizeInMetersRange: [0.2, 0.4],"
+                                          " ItemRarity: rarities/common.yaml}\n"},
+           {"rarities/common.yaml", "ItemRarity: {RarityName: Common, RarityColor: [0.5, 0.5, 0.5, 1]}\n"}});
+    auto* name = World::Current().Find("Card/Name")->GetComponent<Text>();
+    auto* gem = World::Current().Find("Card/Gem")->GetComponent<Image>();
+    auto load = [](const char* file) {
+        return std::dynamic_pointer_cast<ItemConfig>(Resources::Load(std::string("ItemConfigs/") + file));
+    };
+    Random::SetNextValues({0.5f});
+    FishingManager::OnFishCaughtEvent().Raise(load("perch.yaml")->CreateInstance());
+    EXPECT_EQ(name->GetText(), "Perch [0.30m]");
+    EXPECT_EQ(gem->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+    FishingManager::OnFishCaughtEvent().Raise(load("boot.yaml")->CreateInstance());
+    EXPECT_EQ(name->GetText(), "Old boot []");
+    EXPECT_EQ(gem->GetColor(), Color(0.5f, 0.5f, 0.5f, 1)) << "no rarity keeps the colour";
 }

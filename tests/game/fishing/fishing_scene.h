@@ -8,6 +8,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/services/preferences.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
@@ -101,11 +102,14 @@ protected:
 
     void SetUp() override { Start(Scene()); }
 
-    void Start(const std::string& scene, TestGame::Files extra = {}) {
+    /// `saved` holds texts that the save folder has under their keys before the scene starts.
+    void Start(const std::string& scene, const TestGame::Files& extra = {},
+               const TestGame::Files& saved = {}) {
         game.reset();
         TestGame::Files files = Files();
-        for (auto& [path, text] : extra) files[path] = text;
+        for (const auto& [path, text] : extra) files[path] = text;
         game = std::make_unique<TestGame>(files);
+        for (const auto& [key, text] : saved) Preferences::SetString(key, text);
         game->Build(scene);
         auto find = [](const char* name) { return World::Current().Find(name); };
         hand = find("Hand")->GetComponent<Inventory::SelectedVolumeController>();
