@@ -1,20 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/text.h"
-#include "game/economy/currency_wallet.h"
-#include "game/inventory/world_items.h"
 #include "support/play_through.h"
-#include "support/temp_folder.h"
 
-TEST(PlayEconomy, ANewPlayerHasNoMoneyAndTheBarrelBuysWhatFallsIn) {
+namespace {
+std::string TextOf(PlayThrough& game, const char* name) { return game.Find(name).GetComponent<Text>()->GetText(); }
+
+void PickUp(PlayThrough& game, const char* name) {
+    ASSERT_TRUE(game.WalkTo(name, 1.2f)) << name;
+    ASSERT_TRUE(game.AimAt(name)) << name;
+    game.Tap(Key::E);
+    game.Frames(5);
+}
+}  // namespace
+
+TEST(PlayEconomy, FindsFromThePierAndBeachSellFromTheHandAndAllAtOnceAtTheFishmonger) {
     PlayThrough game;
-    game.Seconds(1);
-    EXPECT_EQ(game.Find("HUD/Wallets/Money/Amount").GetComponent<Text>()->GetText(), "0");
-    EXPECT_EQ(game.Find("HUD/Wallets/Bonds/Amount").GetComponent<Text>()->GetText(), "0");
-    ASSERT_TRUE(game.WalkTo("Fishmonger/Barrel", 2.5f, 40));
-    game.AimAt("Fishmonger/Barrel");
-    game.Screenshot("/tmp/economy_stall.png");
+    game.Seconds(0.5f);
+    EXPECT_EQ(TextOf(game, "HUD/Wallets/Money/Amount"), "0") << "a new player has no Money";
+    EXPECT_EQ(TextOf(game, "HUD/Wallets/Bonds/Amount"), "0");
+
+    PickUp(game, "Loose items/Old boot");
+    PickUp(game, "Loose items/Cockle shell");
+    ASSERT_TRUE(game.WalkTo("Fishmonger/Counter area", 0.8f, 40));
+    game.Tap(Key::Digit2);
+    game.Frames(2);
+    ASSERT_TRUE(game.Find("HUD/Sell panels/Sell hand").ActiveSelf());
+    EXPECT_EQ(TextOf(game, "HUD/Sell panels/Sell hand/Price/Amount"), "1") << "the boot";
+    EXPECT_EQ(TextOf(game, "HUD/Sell panels/Sell all/Price/Amount"), "4") << "the boot and the shell";
+
+    game.TapOn("HUD/Sell panels/Sell hand");
+    game.Frames(3);
+    EXPECT_EQ(TextOf(game, "HUD/Wallets/Money/Amount"), "1");
+    EXPECT_EQ(Preferences::GetInt("Money"), 1) << "saved at once";
+    game.TapOn("HUD/Sell panels/Sell all");
+    game.Frames(3);
+    EXPECT_EQ(TextOf(game, "HUD/Wallets/Money/Amount"), "4");
+    EXPECT_EQ(Preferences::GetInt("Money"), 4);
+    EXPECT_FALSE(game.Find("HUD/Sell panels/Sell all").ActiveSelf());
+    game.Quit();
 }
