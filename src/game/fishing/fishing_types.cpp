@@ -13,6 +13,7 @@
 #include "game/fishing/temporary_fishing_areas.h"
 
 void RegisterFishingTypes(TypeRegistry& registry) {
+    FeedbackKinds::Add<ShowForAWhile>("ShowForAWhile");
     registry.Asset<FishingRodConfig>("FishingRodConfig");
     registry.Asset<BobberConfig>("BobberConfig");
     registry.Asset<FishItemConfig>("FishItemConfig");

@@ -1,6 +1,5 @@
 #include "game/fishing/received_fishing_item_ui.h"
 
-#include "engine/animation/feedback_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/fishing/fishing_manager.h"
@@ -27,4 +26,24 @@ void ReceivedFishingItemUi::ShowCatch(const std::shared_ptr<ItemInstance>& item)
     if (rarityColorImage && config.ItemRarity) rarityColorImage->SetColor(config.ItemRarity->RarityColor);
     if (nameText) nameText->SetText(config.PublicName + " [" + item->GetVisibleData() + "]");
     ReplayFeedback(receiveAnimation.Get());
+}
+
+void ShowForAWhile::Describe(Type<ShowForAWhile>& type) {
+    type.Inherit<Feedback>().Field("duration", &ShowForAWhile::duration, {.min = 0});
+}
+
+void ShowForAWhile::Play(FeedbackPlayer& player) {
+    SceneObject* object = TargetOf(player);
+    if (!object) return;
+    _tween.Kill();
+    const Ref<SceneObject> shown = object;
+    auto show = [shown](bool active) {
+        if (shown) shown->SetActive(active);
+    };
+    _tween = Tweens::Value(player, 0.f, 1.f, duration, [](float) {})
+                 .SetDelay(delay)
+                 .SetRealTime(player.realTime)
+                 .OnStart([show] { show(true); })
+                 .OnComplete([show] { show(false); });
+    if (delay <= 0) show(true);
 }

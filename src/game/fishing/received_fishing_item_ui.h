@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "engine/animation/feedback_player.h"
+#include "engine/animation/tween.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
-class FeedbackPlayer;
 class Image;
 class ItemInstance;
 class Text;
@@ -26,4 +27,19 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+/// A reaction that shows its target for a while and then hides it again; played anew, it starts the
+/// while again.
+class ShowForAWhile : public Feedback {
+public:
+    float duration = 1;  ///< Seconds the target stays shown.
+
+    static void Describe(Type<ShowForAWhile>& type);
+
+    void Play(FeedbackPlayer& player) override;
+    void Stop() override { _tween.Kill(); }
+
+private:
+    Tween _tween;
 };
