@@ -7,9 +7,12 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/text.h"
 #include "support/play_through.h"
+#include "support/temp_folder.h"
 
 namespace {
-std::string TextOf(PlayThrough& game, const char* name) { return game.Find(name).GetComponent<Text>()->GetText(); }
+std::string TextOf(PlayThrough& game, const char* name) {
+    return game.Find(name).GetComponent<Text>()->GetText();
+}
 
 void PickUp(PlayThrough& game, const char* name) {
     ASSERT_TRUE(game.WalkTo(name, 1.2f)) << name;
@@ -43,5 +46,31 @@ TEST(PlayEconomy, FindsFromThePierAndBeachSellFromTheHandAndAllAtOnceAtTheFishmo
     EXPECT_EQ(TextOf(game, "HUD/Wallets/Money/Amount"), "4");
     EXPECT_EQ(Preferences::GetInt("Money"), 4);
     EXPECT_FALSE(game.Find("HUD/Sell panels/Sell all").ActiveSelf());
+    game.Quit();
+}
+
+TEST(PlayEconomy, AtTheTackleCounterARodIsBoughtPutInHandAndStaysBought) {
+    TempFolder saves;
+    {
+        auto store = PreferencesStore::Open(saves.Path());
+        store->SetInt("Money", 200);
+        store->Flush();
+    }
+    PlayThrough game({.saveFolder = saves.Path()});
+    game.Seconds(0.5f);
+    ASSERT_TRUE(game.WalkTo("Tackle shop/Counter", 1.6f, 40));
+    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
+    game.Tap(Key::E);
+    ASSERT_TRUE(game.Until([&] { return game.Find("HUD/Tackle shop panel").ActiveSelf(); }, 3));
+    game.Frames(3);
+    game.Screenshot("/tmp/economy_shop.png");
+    // The second rod on the rack, one slot and its spacing right of the first.
+    const auto bamboo = game.ScreenPointOf("HUD/Tackle shop panel/Rods/Rod slot");
+    ASSERT_TRUE(bamboo);
+    game.TapScreen(*bamboo + Vector2(183, 0));
+    game.Frames(3);
+    EXPECT_EQ(TextOf(game, "HUD/Wallets/Money/Amount"), "50");
+    EXPECT_EQ(Preferences::GetInt("Money"), 50);
+    game.Screenshot("/tmp/economy_bought.png");
     game.Quit();
 }
