@@ -3,6 +3,7 @@
 #include "game/app/app_types.h"
 #include "game/audio/sound_types.h"
 #include "game/core/core_types.h"
+#include "game/economy/economy_types.h"
 #include "game/fishing/fishing_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
@@ -13,5 +14,6 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterAudioGameTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterEconomyTypes(registry);
     RegisterFishingTypes(registry);
 }

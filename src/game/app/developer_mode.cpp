@@ -3,18 +3,16 @@
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/services/preferences.h"
+#include "game/economy/currency_wallet.h"
 
 namespace {
-bool& EnabledFlag() {
-    static Static<bool> enabled;
-    return *enabled;
-}
+Static<bool> _isEnabled;
 }  // namespace
 
-bool DeveloperMode::IsEnabled() { return EnabledFlag(); }
+bool DeveloperMode::IsEnabled() { return *_isEnabled; }
 
 void DeveloperMode::SetDeveloperModeEnabled(bool value) {
-    EnabledFlag() = value;
+    *_isEnabled = value;
     OnIsEnabledChangedEvent().Raise();
 }
 
@@ -25,10 +23,20 @@ Event<>& DeveloperMode::OnIsEnabledChangedEvent() {
 
 void DeveloperModeFunctions::Describe(Type<DeveloperModeFunctions>& type) {
     type.Operation("ClearPP", &DeveloperModeFunctions::ClearPP)
+        .Operation("AddMoney", &DeveloperModeFunctions::AddMoney)
+        .Operation("RemoveMoney", &DeveloperModeFunctions::RemoveMoney)
         .Operation("AddFireplaceFuel", &DeveloperModeFunctions::AddFireplaceFuel);
 }
 
 void DeveloperModeFunctions::ClearPP() { Preferences::DeleteAll(); }
+
+void DeveloperModeFunctions::AddMoney(int count) {
+    if (MoneyWallet* wallet = MoneyWallet::Instance()) wallet->Deposite(count);
+}
+
+void DeveloperModeFunctions::RemoveMoney(int count) {
+    if (MoneyWallet* wallet = MoneyWallet::Instance()) wallet->ForceWithdraw(count);
+}
 
 void DeveloperModeFunctions::AddFireplaceFuel(int) {}  // the island has no fireplace to feed
 

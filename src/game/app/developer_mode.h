@@ -23,6 +23,10 @@ public:
 
     /// Deletes every saved preference; what is loaded already keeps its values until it saves again.
     void ClearPP();
+    /// Money actions; without a Money wallet they do nothing.
+    void AddMoney(int count);
+    /// Never below 0; a negative count changes nothing.
+    void RemoveMoney(int count);
     void AddFireplaceFuel(int count);
 };
 

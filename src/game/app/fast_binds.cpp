@@ -45,18 +45,15 @@ bool FastBinds::CombinationWentDown(const std::vector<Key>& keys) {
 }
 
 namespace {
-bool& CheatingFlag() {
-    static Static<bool> enabled;
-    return *enabled;
-}
+Static<bool> _cheatingEnabled;
 }  // namespace
 
 void CheatingManger::Describe(Type<CheatingManger>& type) {
     type.Operation("ToggleCheating", &CheatingManger::ToggleCheating);
 }
 
-bool CheatingManger::CheatingEnabled() { return Application::InEditor() || CheatingFlag(); }
+bool CheatingManger::CheatingEnabled() { return Application::InEditor() || *_cheatingEnabled; }
 
-void CheatingManger::SetCheatingEnabled(bool enabled) { CheatingFlag() = enabled; }
+void CheatingManger::SetCheatingEnabled(bool enabled) { *_cheatingEnabled = enabled; }
 
-void CheatingManger::ToggleCheating() { CheatingFlag() = !CheatingFlag(); }
+void CheatingManger::ToggleCheating() { *_cheatingEnabled = !*_cheatingEnabled; }

@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/fishing/auto_fishing.h"
 #include "game/fishing/fish_collection.h"
+#include "game/fishing/equipment.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
@@ -24,6 +25,11 @@ void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Component<FishingMiniGameManager>("FishingMiniGameManager");
     registry.Component<FishingInputManager>("FishingInputManager");
     registry.Component<FishingMiniGameUi>("FishingMiniGameUi");
+    registry.Component<ActiveFishingRodManager>("ActiveFishingRodManager");
+    registry.Component<ActiveBobberManager>("ActiveBobberManager");
+    registry.Component<FishingRodEquipSlot>("FishingRodEquipSlot");
+    registry.Component<BobberEquipSlot>("BobberEquipSlot");
+    registry.Component<BobberView>("BobberView");
     registry.Component<FishingRodItem3DView>("FishingRodItem3DView");
     registry.Component<IdleChangingLuck>("IdleChangingLuck");
     registry.Component<IdleChangingLuckUi>("IdleChangingLuckUi");
