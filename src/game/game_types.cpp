@@ -5,6 +5,7 @@
 #include "game/core/core_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
+#include "game/world/world_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
@@ -12,4 +13,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterAudioGameTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterWorldTypes(registry);
 }
