@@ -4,6 +4,7 @@
 #include "game/app/player_camera_controller.h"
 #include "game/app/player_collider.h"
 #include "game/app/player_input.h"
+#include "game/inventory/containers.h"
 #include "game/inventory/inventory_presenter.h"
 
 Static<PlayerData::Published> PlayerData::_published;
@@ -13,6 +14,7 @@ void PlayerData::Describe(Type<PlayerData>& type) {
     type.Field("playerTransform", &R::playerTransform)
         .Field("playerCollider", &R::playerCollider)
         .Field("inventoryPresenter", &R::inventoryPresenter)
+        .Field("containersManager", &R::containersManager)
         .Field("playerCamera", &R::playerCamera)
         .Field("movementInput", &R::movementInput)
         .Field("cameraInput", &R::cameraInput)

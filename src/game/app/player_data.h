@@ -13,13 +13,15 @@ class PlayerCameraInput;
 class PlayerCameraController;
 namespace Inventory {
 class InventoryPresenter;
-}
+class ContainersManager;
+}  // namespace Inventory
 
 /// The player's main parts, as the scene names them.
 struct PlayerReferences {
     Ref<Transform> playerTransform;
     Ref<::PlayerCollider> playerCollider;
     Ref<Inventory::InventoryPresenter> inventoryPresenter;
+    Ref<Inventory::ContainersManager> containersManager;
     Ref<Camera> playerCamera;
     Ref<PlayerMovementInput> movementInput;
     Ref<PlayerCameraInput> cameraInput;
@@ -37,6 +39,7 @@ public:
     static Transform* PlayerTransform() { return Parts().playerTransform.Get(); }
     static ::PlayerCollider* PlayerCollider() { return Parts().playerCollider.Get(); }
     static Inventory::InventoryPresenter* InventoryPresenter() { return Parts().inventoryPresenter.Get(); }
+    static Inventory::ContainersManager* ContainersManager() { return Parts().containersManager.Get(); }
     static Camera* PlayerCamera() { return Parts().playerCamera.Get(); }
     static PlayerMovementInput* MovementInput() { return Parts().movementInput.Get(); }
     static PlayerCameraInput* CameraInput() { return Parts().cameraInput.Get(); }

@@ -12,9 +12,9 @@
 #include "engine/scene/type.h"
 #include "game/inventory/items_volume.h"
 
-class WorldItemObject;
-
 namespace Inventory {
+
+class WorldItemObject;
 
 /// One item on its way into the world: what, where, and the push of a throw.
 struct WorldItemDrop {

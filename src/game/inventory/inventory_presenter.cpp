@@ -4,11 +4,13 @@
 
 #include "engine/base/log.h"
 #include "engine/services/preferences.h"
+#include "game/inventory/inventory_view.h"
 
 namespace Inventory {
 
 void InventoryPresenter::Describe(Type<InventoryPresenter>& type) {
-    type.Field("itemsDropper", &InventoryPresenter::itemsDropper)
+    type.Field("_view", &InventoryPresenter::_view)
+        .Field("itemsDropper", &InventoryPresenter::itemsDropper)
         .Field("dynamicSizeContainer", &InventoryPresenter::dynamicSizeContainer)
         .Field("_inventorySize", &InventoryPresenter::_inventorySize, {.min = 0})
         .Field("_changeSizeToFitAll", &InventoryPresenter::_changeSizeToFitAll)
@@ -31,6 +33,7 @@ void InventoryPresenter::OnCreate() {
     if (dynamicSizeContainer)
         dynamicSizeContainer->OnValueChangedNoData.Subscribe(*this, [this] { UpdateDynamicSize(); });
     SubscribeToModel();
+    if (_view) _view->Bind(this);
     _initialized = true;
     OnInitializedEvent.Raise();
 }

@@ -14,6 +14,8 @@
 
 namespace Inventory {
 
+class InventoryView;
+
 /// How much of a slot a click means.
 enum class ActionModificator { All = 0, Half = 1, One = 2, None = 3 };
 
@@ -42,6 +44,7 @@ protected:
 /// through its dropper.
 class InventoryPresenter : public Component, public IInventoryPresenter {
 public:
+    Ref<InventoryView> _view;  ///< Bound to this inventory on creation.
     Ref<InventoryItemsDropper> itemsDropper;
     /// When set, each later change of its value sets the number of slots.
     std::shared_ptr<IntContainer> dynamicSizeContainer;

@@ -1,7 +1,9 @@
 #include "game/inventory/inventory_types.h"
 
 #include "engine/scene/type.h"
+#include "game/inventory/containers.h"
 #include "game/inventory/current_item_3d_view.h"
+#include "game/inventory/hand_buffer.h"
 #include "game/inventory/inventory_items_dropper.h"
 #include "game/inventory/inventory_presenter.h"
 #include "game/inventory/inventory_view.h"
@@ -15,6 +17,7 @@
 #include "game/inventory/selected_volume_view.h"
 #include "game/inventory/slot_keys_input.h"
 #include "game/inventory/special_items.h"
+#include "game/inventory/world_items.h"
 
 void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Asset<ItemConfig>("ItemConfig");
@@ -43,4 +46,16 @@ void RegisterInventoryTypes(TypeRegistry& registry) {
     registry.Component<Inventory::SelectableInventoryView>("SelectableInventoryView");
     registry.Component<Inventory::SelectableInventorySlotView>("SelectableInventorySlotView");
     registry.Component<Inventory::ThrowItemPossibleIndicator>("ThrowItemPossibleIndicator");
+    registry.Component<Inventory::WorldItemObject>("WorldItemObject");
+    registry.Component<Inventory::WorldItemPackableReference>("WorldItemPackableReference");
+    registry.Component<Inventory::WorldItemsSaveLoad>("WorldItemsSaveLoad");
+    registry.Component<Inventory::ItemsContainer>("ItemsContainer");
+    registry.Component<Inventory::ContainersManager>("ContainersManager");
+    registry.Component<Inventory::ContainersManagerView>("ContainersManagerView");
+    registry.Component<Inventory::InteractiveItemsContainer>("InteractiveItemsContainer");
+    registry.Component<Inventory::DisposableItemsContainer>("DisposableItemsContainer");
+    registry.Component<Inventory::InventoryHandBuffer>("InventoryHandBuffer");
+    registry.Component<HandBufferView>("HandBufferView");
+    // Every engine run starts with droppers that can put nothing into the world until this.
+    Inventory::InventoryItemsDropper::SetWorldItemMaker(Inventory::WorldItemsFactory::MakeDrop);
 }

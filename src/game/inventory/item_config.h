@@ -17,8 +17,8 @@
 class ItemInstance;
 namespace Inventory {
 class Item3DView;
-}
 class WorldItemObject;
+}  // namespace Inventory
 
 /// What a sale of one item brings and whether it may be sold.
 struct ItemPriceConfig {
@@ -62,7 +62,7 @@ public:
     std::shared_ptr<Texture> InventoryIcon;
     int StackSize = 64;
     Template<Inventory::Item3DView> HandViewPrefab;
-    Template<WorldItemObject> WorldItemPrefab;
+    Template<Inventory::WorldItemObject> WorldItemPrefab;
     std::vector<std::shared_ptr<ItemConfigExtension>> Extensions;
     std::shared_ptr<::ItemRarity> ItemRarity;
     ItemPriceConfig PriceConfig;

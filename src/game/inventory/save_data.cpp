@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -184,6 +187,133 @@ struct ReadRecord {
     }
 };
 
+// The elements of a top-level list: strings are kept, anything else counts as an absent entry.
+class ListReader final : public nlohmann::json_sax<Json> {
+public:
+    bool isArray = false;
+    std::vector<std::optional<std::string>> entries;
+
+    bool null() override { return Element(); }
+    bool boolean(bool) override { return Element(); }
+    bool number_integer(number_integer_t) override { return Element(); }
+    bool number_unsigned(number_unsigned_t) override { return Element(); }
+    bool number_float(number_float_t, const string_t&) override { return Element(); }
+    bool binary(binary_t&) override { return Element(); }
+    bool string(string_t& value) override {
+        if (InList()) entries.emplace_back(std::move(value));
+        return true;
+    }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool InList() const { return _depth == 1 && isArray; }
+    bool Element() {
+        if (InList()) entries.emplace_back(std::nullopt);
+        return true;
+    }
+    bool Open(bool array) {
+        if (_depth == 0) isArray = array;
+        Element();
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+};
+
+// A world item record: the item record's text and the two vectors, each member found by key.
+class WorldItemReader final : public nlohmann::json_sax<Json> {
+public:
+    using Axes = std::array<std::optional<float>, 3>;
+
+    bool isObject = false;
+    std::optional<std::string> instanceData;
+    std::map<std::string, Axes, std::less<>> vectors;
+
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t value) override { return Number(static_cast<float>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<float>(value)); }
+    // Read from the digits themselves, so that a written float comes back as the very same float.
+    bool number_float(number_float_t, const string_t& digits) override {
+        float value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const bool whole = error == std::errc() && end == digits.data() + digits.size();
+        return whole ? Number(value) : Scalar();
+    }
+    bool binary(binary_t&) override { return Scalar(); }
+    bool string(string_t& value) override {
+        Scalar();
+        if (_depth == 1 && _key == "InstanceData") instanceData = std::move(value);
+        return true;
+    }
+    bool key(string_t& value) override {
+        if (_depth == 1) _key = std::move(value);
+        if (_depth == 2) _axis = std::move(value);
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        if (_depth == 0) isObject = true;
+        if (_depth == 1) {
+            Scalar();
+            if (_key == "Position" || _key == "Rotation") {
+                vectors[_key] = Axes{};
+                _vector = &vectors[_key];
+            }
+        }
+        ++_depth;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Scalar();
+        ++_depth;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // A value at the top level replaces whatever its key held before.
+    bool Scalar() {
+        if (_depth == 1) {
+            if (_key == "InstanceData") instanceData.reset();
+            vectors.erase(_key);
+        }
+        return true;
+    }
+    bool Number(float value) {
+        Scalar();
+        static constexpr std::array<std::string_view, 3> names{"x", "y", "z"};
+        if (_depth == 2 && _vector && std::isfinite(value))
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (_axis == names[i]) (*_vector)[i] = value;
+        return true;
+    }
+    bool Close() {
+        if (--_depth == 1) _vector = nullptr;
+        return true;
+    }
+
+    int _depth = 0;
+    std::string _key;
+    std::string _axis;
+    Axes* _vector = nullptr;
+};
+
 ReadRecord ReadTopLevel(const std::string& text) {
     TopLevelReader reader;
     const std::string standard = Standardized(text);
@@ -245,3 +375,55 @@ InventoryModelSaveReading InventoryModelSaveReading::Read(const std::string& tex
                          record.Find("slotsData", Member::Kind::Array);
     return reading;
 }
+
+namespace Inventory {
+namespace {
+std::string Number(float value) { return std::isfinite(value) ? fmt::format("{}", value) : "0"; }
+
+std::string CompactVector(const Vector3& v) {
+    return fmt::format("{{\"x\":{},\"y\":{},\"z\":{}}}", Number(v.x), Number(v.y), Number(v.z));
+}
+
+std::optional<Vector3> Whole(const std::map<std::string, WorldItemReader::Axes, std::less<>>& vectors,
+                             std::string_view key) {
+    const auto it = vectors.find(key);
+    if (it == vectors.end()) return std::nullopt;
+    const auto& [x, y, z] = it->second;
+    if (!x || !y || !z) return std::nullopt;
+    return Vector3(*x, *y, *z);
+}
+}  // namespace
+
+std::string WorldItemSaveData::Write() const {
+    return "{\"InstanceData\":" + Quoted(InstanceData, Escapes::Standard) +
+           ",\"Position\":" + CompactVector(Position) + ",\"Rotation\":" + CompactVector(Rotation) + "}";
+}
+
+std::optional<WorldItemSaveData> WorldItemSaveData::Read(const std::string& text) {
+    WorldItemReader reader;
+    const bool complete = Json::sax_parse(Standardized(text), &reader);
+    const auto position = Whole(reader.vectors, "Position");
+    const auto rotation = Whole(reader.vectors, "Rotation");
+    if (!complete || !reader.isObject || !reader.instanceData || !position || !rotation) return std::nullopt;
+    return WorldItemSaveData{
+        .InstanceData = *reader.instanceData, .Position = *position, .Rotation = *rotation};
+}
+
+std::string WorldItemsListSaveData::Write(const std::vector<std::string>& records) {
+    if (records.empty()) return "[]";
+    std::string out = "[";
+    for (std::size_t i = 0; i < records.size(); ++i)
+        out += (i ? ",\n    " : "\n    ") + IndentedString(records[i]);
+    return out + "\n]";
+}
+
+WorldItemsListReading WorldItemsListReading::Read(const std::string& text) {
+    ListReader reader;
+    const bool complete = Json::sax_parse(Standardized(text), &reader);
+    return {.wellFormed = complete && reader.isArray &&
+                          std::all_of(reader.entries.begin(), reader.entries.end(),
+                                      [](const auto& entry) { return entry.has_value(); }),
+            .entries = std::move(reader.entries)};
+}
+
+}  // namespace Inventory

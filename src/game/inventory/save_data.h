@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/maths.h"
+
 // The saved records of items, stacks and inventories. Item and stack records are written in the
 // indented record form: each member on a line of its own, four spaces deep, with a small set of
-// escapes; inventory records are compact JSON. The readers take whatever these writers can produce as
+// escapes; inventory and world item records are compact JSON, and the list of world items is an
+// indented list. The readers take whatever these writers can produce as
 // well as standard JSON, and members are found by key.
 
 /// Whether saved text holds nothing but white space.
@@ -49,3 +52,33 @@ struct InventoryModelSaveReading {
 
     static InventoryModelSaveReading Read(const std::string& text);
 };
+
+namespace Inventory {
+
+/// The world item record: the item record of the item that lies there, and its place.
+struct WorldItemSaveData {
+    std::string InstanceData;
+    Vector3 Position{0};
+    Vector3 Rotation{0};  ///< Euler degrees.
+
+    /// Numbers are written so that they read back to the very same floats.
+    std::string Write() const;
+    /// None when the text is no world item record.
+    static std::optional<WorldItemSaveData> Read(const std::string& text);
+};
+
+/// The list of the world items' records, one string each, written one to a line.
+struct WorldItemsListSaveData {
+    static std::string Write(const std::vector<std::string>& records);
+};
+
+/// What could be read of a list of world items. A damaged list still gives every entry that stands
+/// before the damage.
+struct WorldItemsListReading {
+    bool wellFormed = false;                          ///< The whole text is one list of strings.
+    std::vector<std::optional<std::string>> entries;  ///< Absent where an entry is no string.
+
+    static WorldItemsListReading Read(const std::string& text);
+};
+
+}  // namespace Inventory
