@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/world/doors.h"
 #include "game/world/free_swimming.h"
+#include "game/world/item_spawners.h"
 #include "game/world/lever.h"
 #include "game/world/spawners.h"
 #include "game/world/waypoints.h"
@@ -13,6 +14,11 @@ void RegisterSpawners(TypeRegistry& registry) {
     registry.Component<SimpleSpawner>("SimpleSpawner");
     registry.Component<ObjectSpawner>("ObjectSpawner");
     registry.Component<GameObjectsSpawner>("GameObjectsSpawner");
+    registry.Component<ItemConfigsSpawner>("ItemConfigsSpawner");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    registry.Component<PreciseSpawner>("PreciseSpawner");
+#pragma GCC diagnostic pop
     registry.Component<SpawnersActivator>("SpawnersActivator");
 }
 

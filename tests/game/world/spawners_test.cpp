@@ -8,6 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
+#include "game/inventory/item_instance.h"
+#include "game/inventory/world_items.h"
+#include "game/world/item_spawners.h"
 #include "support/test_game.h"
 
 namespace {
@@ -251,4 +254,81 @@ TEST(SpawnersActivator, RunsItsSpawnersAtOnceOrOneAfterAnotherPassingOverAbsentO
     EXPECT_EQ(copies("First"), 2);
     game.Frames(20, 0.1f);
     EXPECT_EQ(copies("Second"), 2) << "after the third place's delay, the gone spawner passed over";
+}
+
+namespace {
+TestGame::Files ItemFiles() {
+    return {
+        {"templates/loose_shell.yaml", R"(name: Loose shell
+components:
+  Interactive: {}
+  WorldItemObject: {interactive: ., physicsBody: .}
+  SphereCollider: {radius: 0.1}
+  Rigidbody: {mass: 0.1, useGravity: false}
+)"},
+        {"ItemConfigs/shell.yaml",
+         "ItemConfig: {ID: 5a1f3c2e-7b6d-4e8f-9a0b-1c2d3e4f5a6b, WorldItemPrefab: "
+         "templates/loose_shell.yaml}\n"},
+        {"tables/three.yaml",
+         "NumberProbabilities: {ProbabilitiesList: [{Probability: 100, ProbabilityTarget: 3}]}\n"},
+        {"tables/shells.yaml",
+         "ItemsProbabilities: {ProbabilitiesList: [{Probability: 100, ProbabilityTarget: "
+         "ItemConfigs/shell.yaml}]}\n"},
+    };
+}
+
+std::vector<Inventory::WorldItemObject*> LooseItems() {
+    return World::Current().FindObjectsOfType<Inventory::WorldItemObject>();
+}
+}  // namespace
+
+TEST(ItemConfigsSpawner, PlacesWorldItemsOfTheDrawnDefinitionsAndTossesThem) {
+    TestGame game{ItemFiles()};
+    game.Build(R"(
+- {name: Point, position: [2, 1, 0]}
+- {name: Toss, rotation: [0, 90, 0]}
+- {name: Items}
+- name: Beach
+  components:
+    ItemConfigsSpawner:
+      spawnPoints: [Point]
+      numberOfItemsProbabilities: tables/three.yaml
+      itemsProbabilities: tables/shells.yaml
+      itemsParent: Items
+      throwItemOnSpawn: true
+      throwItemForce: 0.2
+      throwDirectionTransform: Toss
+)");
+    World::Current().Find("Beach")->GetComponent<ItemConfigsSpawner>()->Spawn();
+    const auto items = LooseItems();
+    ASSERT_EQ(items.size(), 3u);
+    const auto shell = Resources::Find<ItemConfig>("ItemConfigs/shell.yaml");
+    for (const Inventory::WorldItemObject* item : items) {
+        EXPECT_EQ(item->GetStoredInstance()->Config, shell);
+        EXPECT_EQ(item->GetTransform().Parent(), &World::Current().Find("Items")->GetTransform());
+        EXPECT_EQ(item->GetTransform().Position(), Vector3(2, 1, 0));
+    }
+    EXPECT_NE(items[0]->GetStoredInstance(), items[1]->GetStoredInstance()) << "each its own instance";
+    game.Frames(3);
+    EXPECT_GT(items[0]->GetTransform().Position().x, 2.01f) << "tossed along the direction's forward";
+}
+
+TEST(PreciseSpawner, TheOlderSpawnerPlacesOnlyByItsSkipChance) {
+    TestGame game{ItemFiles()};
+    game.Build(R"(
+- {name: Point}
+- name: Beach
+  components:
+    PreciseSpawner: {spawnPoints: [Point], numberOfItemsProbabilities: tables/three.yaml, itemsProbabilities: tables/shells.yaml}
+)");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    auto& spawner = *World::Current().Find("Beach")->GetComponent<PreciseSpawner>();
+#pragma GCC diagnostic pop
+    spawner.Spawn();
+    EXPECT_TRUE(LooseItems().empty()) << "0 places nothing";
+    spawner.skipItemSpawnProbability = 100;
+    spawner.limitOnePointToOneItem = true;
+    spawner.Spawn();
+    EXPECT_EQ(LooseItems().size(), 3u) << "100 places every one, on a point that is never marked taken";
 }
