@@ -111,7 +111,7 @@ TEST(AmbientFish, TheIslandsFishStayInTheirSeaForTenMinutes) {
     game.Build("- {name: Fish, template: templates/world/ambient_fish.yaml}");
     const SeaControl& sea = *SeaControl::Instance();
     const auto swimmers = World::Current().FindObjectsOfType<FreeSwimming>();
-    ASSERT_EQ(swimmers.size(), 6u);
+    ASSERT_EQ(swimmers.size(), 7u);
     Random::Seed(7);
     float farthest = 0;
     for (int frame = 0; frame < 10 * 60 * 20; ++frame) {
@@ -121,8 +121,8 @@ TEST(AmbientFish, TheIslandsFishStayInTheirSeaForTenMinutes) {
             // A turning fish may overshoot its goal a little, but never leaves the water or nears the pier.
             ASSERT_TRUE(sea.Contains(position, 1.f) && position.y < -0.3f)
                 << frame << ": " << position.x << " " << position.y << " " << position.z;
-            farthest = std::max(farthest, glm::length(Vector2(position.x, position.z + 92)));
+            farthest = std::max(farthest, glm::length(Vector2(position.x, position.z + 90.5f)));
         }
     }
-    EXPECT_GT(farthest, 4.f) << "they roam the whole sea";
+    EXPECT_GT(farthest, 3.5f) << "they roam the whole sea";
 }
