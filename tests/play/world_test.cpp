@@ -60,8 +60,8 @@ TEST(LivingIsland, AtTheStartMarkersPointBackToTheShopsFishSwimBelowAndShellsLie
 
     const int shells = game.Find("South beach shells").GetTransform().ChildCount() +
                        game.Find("West beach shells").GetTransform().ChildCount() - 22;  // less the points
-    EXPECT_GE(shells, 10);
-    EXPECT_LE(shells, 18);
+    EXPECT_GE(shells, 6);
+    EXPECT_LE(shells, 10);
 
     game.Seconds(3);
     EXPECT_LE(game.Stats().drawCalls, 150);

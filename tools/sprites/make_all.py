@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import icons  # noqa: E402
+import item_icons  # noqa: E402
 import ui  # noqa: E402
 from raster import read_png  # noqa: E402
 
@@ -26,7 +27,7 @@ SLICES_FILE = "slices.yaml"
 
 def sprites():
     found = {}
-    for module in (ui, icons):
+    for module in (ui, icons, item_icons):
         found.update(module.SPRITES)
     return found
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/base/process_state.h"
 #include "engine/scene/scene_object.h"
@@ -52,6 +53,19 @@ Component* Bubble(SceneObject* object, PointerEventType type) {
                 return component.get();
         }
     return nullptr;
+}
+
+/// A click goes to every component of the clicked object that takes one, as a slot's button and its
+/// widget both do; a handler may switch off the ones after it.
+void SendClick(SceneObject& object, const PointerEventData& data) {
+    std::vector<Ref<Component>> takers;
+    for (const auto& component : object.Components()) {
+        auto* target = dynamic_cast<PointerTarget*>(component.get());
+        if (target && target->TakesPointerEvent(PointerEventType::PointerClick))
+            takers.emplace_back(component.get());
+    }
+    for (const Ref<Component>& taker : takers)
+        if (PointerTarget* target = AsTarget(taker)) target->OnPointerClick(data);
 }
 
 void Visit(Transform& node, Canvas& canvas, const std::function<void(Canvas&, Graphic&)>& visit) {
@@ -119,7 +133,7 @@ void Release(PointerState& pointer, int id, SceneObject* hit) {
         target->OnEndDrag(data);
     PointerTarget* click = AsTarget(pointer.clickReceiver);
     if (click && Bubble(hit, PointerEventType::PointerClick) == pointer.clickReceiver.Get())
-        click->OnPointerClick(data);
+        SendClick(pointer.clickReceiver->Object(), data);
     pointer.pressReceiver = pointer.clickReceiver = pointer.dragReceiver = nullptr;
     pointer.pressObject = nullptr;
     pointer.dragging = false;

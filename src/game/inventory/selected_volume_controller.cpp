@@ -16,6 +16,10 @@ void SelectedVolumeController::OnDestroy() {
     if (_currentVolume) StopFollowing(*_currentVolume);
 }
 
+std::shared_ptr<ItemInstance> SelectedVolumeController::GetSelectedItemInstance() const {
+    return _currentVolume ? _currentVolume->ItemInstance() : nullptr;
+}
+
 void SelectedVolumeController::SetNewVolume(std::shared_ptr<ItemsVolume> newVolume) {
     std::shared_ptr<ItemsVolume> previous = std::move(_currentVolume);
     if (previous) StopFollowing(*previous);

@@ -6,13 +6,14 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
+#include "game/interaction/player_crosshair.h"
 #include "game/inventory/inventory_presenter.h"
 
 namespace Inventory {
 
 /// The stack in the player's hand: the very stack of an inventory slot, or none. It says when the
 /// selection is set and whenever the held stack changes, and throws, drops and uses its items.
-class SelectedVolumeController : public Component {
+class SelectedVolumeController : public SelectedItemSource {
 public:
     /// Throws and drops take the item from this inventory.
     Ref<InventoryPresenter> inventoryPresenter;
@@ -26,6 +27,8 @@ public:
 
     const std::shared_ptr<ItemsVolume>& GetCurrentVolume() const { return _currentVolume; }
     InventoryPresenter* GetOperationsInventory() const { return inventoryPresenter.Get(); }
+    /// What interactions count as the item in hand.
+    std::shared_ptr<ItemInstance> GetSelectedItemInstance() const override;
 
     /// Selecting the held stack again tells everyone again.
     void SetNewVolume(std::shared_ptr<ItemsVolume> newVolume);

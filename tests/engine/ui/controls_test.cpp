@@ -209,6 +209,28 @@ TEST(PointerEvents, GoToTheTopmostTargetAndPassThroughThoseThatTakeNone) {
                                         "back PointerClick 0", "back PointerExit 0"}));
 }
 
+TEST(PointerEvents, AClickReachesEveryTakerOnTheClickedObject) {
+    UiGame ui;
+    ui.Build(R"(
+- name: Canvas
+  components: {RectTransform: {}, Canvas: {}}
+  children:
+    - name: Slot
+      components:
+        RectTransform: {size: [200, 200]}
+        Image: {}
+        Button: {}
+        EventTrigger: {}
+)");
+    int clicks = 0;
+    Find<Button>("Canvas/Slot").OnClickEvent.Subscribe(Find<Button>("Canvas/Slot"), [&] { ++clicks; });
+    Find<EventTrigger>("Canvas/Slot")
+        .triggers.push_back(EventTrigger::MakeEntry(PointerEventType::PointerClick,
+                                                    [&](const PointerEventData&) { clicks += 10; }));
+    ui.Tap(0, {640, 360});
+    EXPECT_EQ(clicks, 11) << "the button and the trigger both heard it, once each";
+}
+
 TEST(ImmediateButton, IsTrueInTheFrameItIsClickedAndKeepsThePressFromWhatLiesBeneath) {
     Probe::Journal().clear();
     UiGame ui;
