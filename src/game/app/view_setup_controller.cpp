@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/character_motor.h"
+#include "engine/scene/time.h"
 #include "game/app/player_camera_controller.h"
 #include "game/app/player_character_controller.h"
 #include "game/app/player_input.h"
@@ -85,7 +86,17 @@ void ViewSetupController::Teleport(const Transform& target) {
     motor.SetPosition(target.Position());
 }
 
+bool ViewSetupController::IsCustomSetupActive() const {
+    const ViewSetup* current = CurrentSetup();
+    return current && current != &defaultSetup;
+}
+
+bool ViewSetupController::WasCustomSetupLeftThisFrame() const {
+    return _customSetupLeftOnFrame == Time::FrameCount();
+}
+
 void ViewSetupController::GoToPreviousSetup() {
+    if (IsCustomSetupActive()) _customSetupLeftOnFrame = Time::FrameCount();
     DeApplyCurrentSetup(nullptr);
     if (!_setupHistory.empty()) _setupHistory.pop_back();
     // A setup whose owner is gone cannot be returned to.

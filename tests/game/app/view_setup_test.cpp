@@ -144,6 +144,7 @@ TEST_F(ViewSetupTest, ATelescopeViewPinsTheCameraFreesTheCursorAndEscapeLeavesIt
 
     Custom("Telescope").ApplySetup();
     game->Frames(1);
+    EXPECT_TRUE(views.IsCustomSetupActive());
     EXPECT_FALSE(MovementOn());
     EXPECT_FALSE(InteractionsOn());
     EXPECT_EQ(Input::GetCursorLockMode(), CursorLockMode::None);
@@ -157,7 +158,14 @@ TEST_F(ViewSetupTest, ATelescopeViewPinsTheCameraFreesTheCursorAndEscapeLeavesIt
     EXPECT_TRUE(log.Contains(LogLevel::Info, "On Applied Telescope"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "On DeApplied Walking"));
 
-    PressEscape();
+    // The frame that Escape leaves the view in still tells others that the key was taken.
+    Press(Key::Escape);
+    game->Frames(1);
+    EXPECT_FALSE(views.IsCustomSetupActive());
+    EXPECT_TRUE(views.WasCustomSetupLeftThisFrame());
+    Release(Key::Escape);
+    game->Frames(1);
+    EXPECT_FALSE(views.WasCustomSetupLeftThisFrame());
     EXPECT_EQ(views.CurrentSetup(), &views.defaultSetup);
     EXPECT_TRUE(MovementOn());
     EXPECT_TRUE(InteractionsOn());
