@@ -259,8 +259,10 @@ public:
         return true;
     }
     bool key(string_t& value) override {
-        if (_depth == 1) _key = std::move(value);
-        if (_depth == 2) _axis = std::move(value);
+        if (_depth == 1)
+            _key = std::move(value);
+        else if (_depth == 2)
+            _axis = std::move(value);
         return true;
     }
     bool start_object(std::size_t) override {

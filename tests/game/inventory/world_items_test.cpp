@@ -54,7 +54,7 @@ TEST_F(WorldItemsTest, APickUpAddsEveryItemOfTheObjectDropsWhatHasNoRoomAndWorks
     EXPECT_TRUE(pebbles.IsBeingDestroyed());
 }
 
-TEST_F(WorldItemsTest, WorldItemsThatCannotBePickedUpStay) {
+TEST_F(WorldItemsTest, WorldItemsThatCannotBePickedUpStayAndPackAsTheirOwnItem) {
     SceneObject& shelf = game->Build(
         "- name: Fixed\n"
         "  components:\n"
@@ -62,9 +62,20 @@ TEST_F(WorldItemsTest, WorldItemsThatCannotBePickedUpStay) {
         "    WorldItemObject: {interactive: Fixed, dontPickUpOnInteract: true, initializeOnAwake: true, "
         "configOnAwake: ItemConfigs/pebble.yaml}\n");
     game->Frames(1);
-    Click(*shelf.GetComponent<WorldItemObject>());
+    auto& fixed = *shelf.GetComponent<WorldItemObject>();
+    Click(fixed);
     EXPECT_FALSE(shelf.IsBeingDestroyed());
     EXPECT_EQ(Counts(*bag), (std::vector<int>{0, 0, 0}));
+
+    // Packed, it would become its own item, and take its root with it when one is named.
+    SceneObject& holder = game->Build(
+        "- name: Holder\n"
+        "  components: {WorldItemPackableReference: {worldItemObject: Fixed}}\n");
+    auto& reference = *holder.GetComponent<WorldItemPackableReference>();
+    EXPECT_EQ(reference.GetPackItemInstance(), fixed.GetStoredInstance());
+    EXPECT_EQ(reference.GetDestroyOnPackTarget(), &shelf);
+    fixed.customDestroyRoot = &holder;
+    EXPECT_EQ(reference.GetDestroyOnPackTarget(), &holder);
 }
 
 TEST_F(WorldItemsTest, DroppedItemsComeBackAfterARestartEachWithAnInstanceOfItsOwn) {
@@ -103,7 +114,7 @@ TEST_F(WorldItemsTest, DroppedItemsComeBackAfterARestartEachWithAnInstanceOfItsO
     EXPECT_EQ(Counts(*bag), (std::vector<int>{1, 4, 0}));
     Start();
     EXPECT_EQ(Preferences::GetString("WorldItems"), "[]");
-    EXPECT_TRUE(Lying().size() == 0u);
+    EXPECT_TRUE(Lying().empty());
 }
 
 TEST_F(WorldItemsTest, TheRecordsKeepTheirFormAndTheirNumbersExactly) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "game/app/player_data.h"
+#include "game/inventory/containers.h"
+#include "game/inventory/world_items.h"
+#include "support/play_through.h"
+#include "support/temp_folder.h"
+
+using namespace Inventory;
+
+namespace {
+const std::filesystem::path Pictures = std::filesystem::temp_directory_path() / "stillwater_items";
+
+/// What the bag holds, slot by slot, as names and counts ("Tin can x1"), empty slots as "".
+std::vector<std::string> Bag() {
+    std::vector<std::string> held;
+    for (const auto& slot : PlayerData::InventoryPresenter()->GetModel().Slots()) {
+        const auto& stack = slot->ItemsVolume();
+        held.push_back(stack->Count > 0
+                           ? stack->ItemInstance()->Config->PublicName + " x" + std::to_string(stack->Count)
+                           : "");
+    }
+    return held;
+}
+
+std::vector<std::string> Lying(const std::string& name) {
+    std::vector<std::string> found;
+    for (const WorldItemObject* item : FindObjectsOfType<WorldItemObject>())
+        if (item->Object().Name() == name && !item->Object().IsBeingDestroyed()) found.push_back(name);
+    return found;
+}
+
+/// The boot that was thrown, not the one that lies on the pier at every start.
+WorldItemObject* ThrownBoot() {
+    for (WorldItemObject* item : FindObjectsOfType<WorldItemObject>())
+        if (item->Object().Name() == "Old boot" && item->ShouldBeSaved()) return item;
+    return nullptr;
+}
+
+bool Shown(PlayThrough& game, const char* name) { return game.Find(name).ActiveInHierarchy(); }
+
+/// Turns to the thing, walks up to it, aims again and presses E.
+void PickUp(PlayThrough& game, const char* name) {
+    ASSERT_TRUE(game.WalkTo(name, 1.6f, 40)) << name;
+    game.Seconds(0.3f);
+    ASSERT_TRUE(game.AimAt(name)) << name;
+    game.Frames(2);
+    EXPECT_TRUE(Shown(game, "Crosshair/Possible")) << name << " can be picked up";
+    game.Tap(Key::E);
+    game.Frames(2);
+}
+}  // namespace
+
+TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
+    TempFolder saves;
+    std::filesystem::create_directories(Pictures);
+    Vector3 thrownAt{0};
+    {
+        PlayThrough game({.saveFolder = saves.Path()});
+        game.Tap(Key::Tab);
+        game.Frames(2);
+        EXPECT_EQ(Bag(), std::vector<std::string>(9, "")) << "a new player's bag is empty";
+
+        PickUp(game, "Tin can");
+        PickUp(game, "Old boot");
+        EXPECT_EQ(Bag()[0], "Tin can x1");
+        EXPECT_EQ(Bag()[1], "Old boot x1");
+        EXPECT_TRUE(Shown(game, "HUD/Inventory/Bag/Slot/Block")) << "the first slot shows the can";
+
+        // Hold the boot and throw it a little way ahead.
+        game.Tap(Key::Digit3);
+        game.Frames(2);
+        EXPECT_TRUE(Shown(game, "Held item/Panel"));
+        EXPECT_EQ(game.Find("Held item/Panel/Name").GetComponent<Text>()->GetText(), "Old boot");
+        EXPECT_TRUE(Shown(game, "Held item/Throw mark"));
+        game.Tap(Key::Q);
+        game.Seconds(1.5f);
+        EXPECT_EQ(Bag()[1], "");
+        ASSERT_EQ(Lying("Old boot").size(), 1u) << "the boot lies in the world again";
+        game.Screenshot(Pictures / "thrown.png");
+
+        thrownAt = ThrownBoot()->GetTransform().Position();
+        game.Quit();
+    }
+    PlayThrough again({.saveFolder = saves.Path()});
+    again.Frames(3);
+    std::vector<std::string> expected(9, "");
+    expected[0] = "Tin can x1";
+    EXPECT_EQ(Bag(), expected) << "the bag as it was left";
+    EXPECT_EQ(Lying("Old boot").size(), 2u)
+        << "the thrown boot, and the one that lies on the pier at every start";
+    EXPECT_EQ(Lying("Tin can").size(), 1u);
+    ASSERT_TRUE(ThrownBoot());
+    EXPECT_LT(glm::distance(ThrownBoot()->GetTransform().Position(), thrownAt), 0.05f) << "where it lay";
+    again.Screenshot(Pictures / "again.png");
+}
