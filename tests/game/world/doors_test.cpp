@@ -82,10 +82,9 @@ protected:
         std::vector<std::string> clips;
         for (const auto& source :
              World::Current().Find("Sounds")->GetComponent<AudioSourcesQueuePool>()->GetAllPoolObjects())
-            for (const char* name : {"a", "b"})
-                if (source->IsPlaying() &&
-                    source->clip == Resources::Find<AudioClip>(std::string("sounds/") + name + ".wav"))
-                    clips.push_back(name == std::string("a") ? "creak" : "knock");
+            for (const auto& [file, sound] : {std::pair{"sounds/a.wav", "creak"}, {"sounds/b.wav", "knock"}})
+                if (source->IsPlaying() && source->clip == Resources::Find<AudioClip>(file))
+                    clips.emplace_back(sound);
         return clips;
     }
 };
