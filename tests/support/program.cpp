@@ -5,7 +5,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+/// What runs the game for a build made for another processor (an emulator and its options), else nothing.
+std::vector<std::string> RunnerWords() {
+    std::vector<std::string> words;
+    const std::string runner = STILLWATER_PROGRAM_RUNNER;
+    for (std::size_t start = 0; start < runner.size();) {
+        const std::size_t end = std::min(runner.find('|', start), runner.size());
+        if (end > start) words.push_back(runner.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
 
 Program::Program(const std::vector<std::string>& arguments) {
     int pipeEnds[2];
@@ -15,13 +32,13 @@ Program::Program(const std::vector<std::string>& arguments) {
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        std::vector<std::string> words = RunnerWords();
+        words.push_back(GameProgramPath());
+        words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
-        std::string program = GameProgramPath();
-        argv.push_back(program.data());
-        std::vector<std::string> copies = arguments;
-        for (auto& argument : copies) argv.push_back(argument.data());
+        for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -45,7 +62,9 @@ void Program::ReadAvailable(int timeoutMilliseconds) {
 }
 
 bool Program::WaitForLine(const std::string& fragment, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    // An emulated processor runs the game many times slower; the limit is there to catch a hang.
+    const int slowdown = RunnerWords().empty() ? 1 : 10;
+    const auto end = std::chrono::steady_clock::now() + limit * slowdown;
     while (_errors.find(fragment) == std::string::npos) {
         if (std::chrono::steady_clock::now() > end) return false;
         ReadAvailable(100);

@@ -103,14 +103,14 @@ struct Font::Face {
     }
 };
 
-std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
+std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file, const std::string& name) {
+    const std::string named = name.empty() ? file.string() : name;
     auto font = std::make_shared<Font>();
     Face& face = *font->_face;
-    if (FT_Init_FreeType(&face.library) != 0)
-        throw ContentError(file.string() + ": the glyph library did not start");
+    if (FT_Init_FreeType(&face.library) != 0) throw ContentError(named + ": the glyph library did not start");
     if (FT_New_Face(face.library, file.c_str(), 0, &face.face) != 0)
-        throw ContentError(file.string() + ": not a font file");
-    if (!FT_IS_SCALABLE(face.face)) throw ContentError(file.string() + ": the font has no outlines");
+        throw ContentError(named + ": not a font the game can read");
+    if (!FT_IS_SCALABLE(face.face)) throw ContentError(named + ": the font has no outlines");
     FT_Select_Charmap(face.face, FT_ENCODING_UNICODE);
     face.family = face.face->family_name ? face.face->family_name : "";
     face.ClearAtlas();
@@ -118,8 +118,8 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
 }
 
 void Font::RegisterLoader() {
-    auto load = [](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<Asset> {
-        return FromFile(file);
+    auto load = [](const std::filesystem::path& file, const std::string& name) -> std::shared_ptr<Asset> {
+        return FromFile(file, name);
     };
     Resources::AddLoader(".ttf", load);
     Resources::AddLoader(".otf", load);

@@ -13,8 +13,8 @@ class Texture;
 /// first use into one coverage atlas shared by every text in this font.
 class Font : public Asset {
 public:
-    /// Reads a font file; throws ContentError when it is not one.
-    static std::shared_ptr<Font> FromFile(const std::filesystem::path& file);
+    /// Reads a font file; throws ContentError, naming it as `name` (or its path), when it is not one.
+    static std::shared_ptr<Font> FromFile(const std::filesystem::path& file, const std::string& name = {});
     /// Teaches the resources to load .ttf and .otf files as fonts.
     static void RegisterLoader();
 

@@ -2,7 +2,12 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls.h"
+#include "game/app/player_data.h"
+#include "game/app/player_input.h"
+#include "game/app/view_setup_controller.h"
 #include "game/core/single_instance.h"
+#include "game/interaction/cursor_switches.h"
 
 Static<Ref<PauseManager>> PauseManager::_instance;
 
@@ -31,17 +36,25 @@ void PauseManager::OnCreate() {
 
 void PauseManager::UpdateTimeScale() { Time::SetTimeScale(pauseToggle->IsEnabled() ? 0.f : 1.f); }
 
+namespace {
+// The switch may have lived on an object of a scene that is gone: then there is nothing to switch.
+AToggleable* LivePauseSwitch() {
+    PauseManager* manager = PauseManager::Instance();
+    return manager ? manager->PauseToggle() : nullptr;
+}
+}  // namespace
+
 void PauseMediator::Describe(Type<PauseMediator>& type) {
     type.Operation("TogglePauseState", &PauseMediator::TogglePauseState)
         .Operation("SetPauseEnabled", &PauseMediator::SetPauseEnabled);
 }
 
 void PauseMediator::TogglePauseState() {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->Toggle();
+    if (AToggleable* pause = LivePauseSwitch()) pause->Toggle();
 }
 
 void PauseMediator::SetPauseEnabled(bool paused) {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->SetEnabled(paused);
+    if (AToggleable* pause = LivePauseSwitch()) pause->SetEnabled(paused);
 }
 
 void PausePanel::Describe(Type<PausePanel>& type) { type.Field("pausePanel", &PausePanel::pausePanel); }
@@ -53,5 +66,51 @@ void PausePanel::OnCreate() {
 }
 
 void UnPauseOnAwake::OnCreate() {
-    if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->Disable();
+    if (AToggleable* pause = LivePauseSwitch()) pause->Disable();
+}
+
+void PauseKeyInput::Describe(Type<PauseKeyInput>& type) {
+    type.Field("pauseKey", &PauseKeyInput::pauseKey)
+        .Required("pauseButton", &PauseKeyInput::pauseButton)
+        .Required("closeButton", &PauseKeyInput::closeButton);
+}
+
+bool PauseKeyInput::CustomViewApplied() {
+    const ViewSetupController* views = ViewSetupController::Instance();
+    return views && views->IsCustomSetupActive();
+}
+
+void PauseKeyInput::OnFrame() {
+    if (!Input::GetKeyDown(pauseKey)) return;
+    if (PauseManager::IsPaused())
+        closeButton->Press();
+    else if (!_viewWasApplied && !CustomViewApplied())
+        pauseButton->Press();
+}
+
+void PauseKeyInput::OnLateFrame() { _viewWasApplied = CustomViewApplied(); }
+
+void PausedPlayerControls::Describe(Type<PausedPlayerControls>& type) {
+    type.Field("interactionSwitch", &PausedPlayerControls::interactionSwitch);
+}
+
+void PausedPlayerControls::OnCreate() {
+    PauseManager::OnPausedToggledEvent().Subscribe(*this, [this](bool paused) { Apply(paused); });
+}
+
+void PausedPlayerControls::OnFirstFrame() { Apply(PauseManager::IsPaused()); }
+
+void PausedPlayerControls::OnDestroy() {
+    // The cursor switches outlive the scene; the player's inputs go with it.
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->DiscardClientRequests(*this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->DiscardClientRequests(*this);
+}
+
+void PausedPlayerControls::Apply(bool paused) {
+    // Each request carries this component as the client, so resuming withdraws exactly what pausing asked.
+    if (PlayerMovementInput* movement = PlayerData::MovementInput()) movement->SetEnabled(!paused, *this);
+    if (PlayerCameraInput* look = PlayerData::CameraInput()) look->SetEnabled(!paused, *this);
+    if (AToggleable* interactions = interactionSwitch.Get()) interactions->SetEnabled(!paused, *this);
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->SetEnabled(paused, *this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->SetEnabled(!paused, *this);
 }

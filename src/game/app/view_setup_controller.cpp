@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/character_motor.h"
-#include "engine/scene/time.h"
 #include "game/app/player_camera_controller.h"
 #include "game/app/player_character_controller.h"
 #include "game/app/player_input.h"
@@ -91,12 +90,7 @@ bool ViewSetupController::IsCustomSetupActive() const {
     return current && current != &defaultSetup;
 }
 
-bool ViewSetupController::WasCustomSetupLeftThisFrame() const {
-    return _customSetupLeftOnFrame == Time::FrameCount();
-}
-
 void ViewSetupController::GoToPreviousSetup() {
-    if (IsCustomSetupActive()) _customSetupLeftOnFrame = Time::FrameCount();
     DeApplyCurrentSetup(nullptr);
     if (!_setupHistory.empty()) _setupHistory.pop_back();
     // A setup whose owner is gone cannot be returned to.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -47,8 +45,6 @@ public:
     int HistoryCount() const { return static_cast<int>(_setupHistory.size()); }
     /// A setup other than the default one is applied: the player is in a view.
     bool IsCustomSetupActive() const;
-    /// A view was left during this frame, so whoever else answers its key this frame should not.
-    bool WasCustomSetupLeftThisFrame() const;
 
 private:
     void OnCreate() override;
@@ -60,7 +56,6 @@ private:
     void DeApplyCurrentSetup(const ViewSetupTransition* transition);
 
     std::vector<Ref<ViewSetup>> _setupHistory;
-    std::optional<std::uint64_t> _customSetupLeftOnFrame;
     static Static<Ref<ViewSetupController>> _instance;
 };
 

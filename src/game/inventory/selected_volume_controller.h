@@ -26,9 +26,8 @@ public:
     static void Describe(Type<SelectedVolumeController>& type);
 
     const std::shared_ptr<ItemsVolume>& GetCurrentVolume() const { return _currentVolume; }
-    InventoryPresenter* GetOperationsInventory() const { return inventoryPresenter.Get(); }
-    /// What interactions count as the item in hand.
     std::shared_ptr<ItemInstance> GetSelectedItemInstance() const override;
+    InventoryPresenter* GetOperationsInventory() const { return inventoryPresenter.Get(); }
 
     /// Selecting the held stack again tells everyone again.
     void SetNewVolume(std::shared_ptr<ItemsVolume> newVolume);

@@ -64,7 +64,7 @@ TEST(Model, AMeshColliderNamingItIsSolidWhereItIsDrawnAndMetFromOutside) {
     }
 }
 
-TEST(Model, ADamagedOrMissingModelOrPictureStopsTheLoadNamingTheFile) {
+TEST(Model, ADamagedOrMissingModelPictureOrFontStopsTheLoadNamingTheFile) {
     const std::string cube = WithTestModels({}).at("models/cube.gltf");
     auto changed = [&cube](const std::string& from, const std::string& to) {
         std::string text = cube;
@@ -80,6 +80,7 @@ TEST(Model, ADamagedOrMissingModelOrPictureStopsTheLoadNamingTheFile) {
         {"models/a.glb", "", "models/a.glb", "models/a.glb: not a model the game can read"},
         {"models/a.gltf", cube, "models/elsewhere.gltf", "models/elsewhere.gltf: no such asset"},
         {"sprites/a.png", "not a picture", "sprites/a.png", "sprites/a.png: not a picture the game can read"},
+        {"fonts/a.ttf", "not a font", "fonts/a.ttf", "fonts/a.ttf: not a font the game can read"},
     };
     for (const auto& c : cases) {
         TestGame game(TestGame::Files{{c.written, c.text}});

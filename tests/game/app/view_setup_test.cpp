@@ -95,10 +95,12 @@ TEST_F(ViewSetupTest, LeavingReturnsDownTheStackToTheDefaultAndThenNoFurther) {
     ViewSetupController& views = Build();
     EXPECT_EQ(TakeHeard(), (Notices{"Walking on"}));
     EXPECT_EQ(views.CurrentSetup(), &views.defaultSetup);
+    EXPECT_FALSE(views.IsCustomSetupActive());
 
     Custom("Telescope").ApplySetup();
     EXPECT_EQ(TakeHeard(), (Notices{"Walking off", "Telescope on"}));
     EXPECT_EQ(views.HistoryCount(), 2);
+    EXPECT_TRUE(views.IsCustomSetupActive());
 
     for (const Notices& expected :
          {Notices{"Telescope off", "Walking on"}, Notices{"Walking off", "Walking on"}, Notices{}}) {
@@ -107,6 +109,7 @@ TEST_F(ViewSetupTest, LeavingReturnsDownTheStackToTheDefaultAndThenNoFurther) {
     }
     EXPECT_EQ(views.HistoryCount(), 0);
     EXPECT_EQ(views.CurrentSetup(), nullptr);
+    EXPECT_FALSE(views.IsCustomSetupActive()) << "the default applies beneath an empty stack";
     EXPECT_TRUE(MovementOn()) << "the default's wishes hold";
 
     Custom("Telescope").ApplySetup();
@@ -158,14 +161,11 @@ TEST_F(ViewSetupTest, ATelescopeViewPinsTheCameraFreesTheCursorAndEscapeLeavesIt
     EXPECT_TRUE(log.Contains(LogLevel::Info, "On Applied Telescope"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "On DeApplied Walking"));
 
-    // The frame that Escape leaves the view in still tells others that the key was taken.
     Press(Key::Escape);
     game->Frames(1);
     EXPECT_FALSE(views.IsCustomSetupActive());
-    EXPECT_TRUE(views.WasCustomSetupLeftThisFrame());
     Release(Key::Escape);
     game->Frames(1);
-    EXPECT_FALSE(views.WasCustomSetupLeftThisFrame());
     EXPECT_EQ(views.CurrentSetup(), &views.defaultSetup);
     EXPECT_TRUE(MovementOn());
     EXPECT_TRUE(InteractionsOn());
