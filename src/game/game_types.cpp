@@ -7,6 +7,7 @@
 #include "game/fishing/fishing_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
+#include "game/world/world_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
@@ -16,4 +17,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterFishingTypes(registry);
+    RegisterWorldTypes(registry);
 }

@@ -230,18 +230,28 @@ def tire():
     return mk.bake(m, 0.0, 0.06, 0.75)
 
 
+def key():
+    """The boathouse's old brass key, 16 cm long, lying flat: a ring at +z, the shaft and its bit toward -z."""
+    m = mk.torus(0.028, 0.008, 12, 5, P.BRASS).move(0, 0.008, 0.05)
+    m.add(mk.rod_between((0, 0.008, 0.022), (0, 0.008, -0.11), 0.0065, 6, mk.shade(P.BRASS, 0.9)))
+    m.add(mk.box((-0.004, 0.002, -0.105), (0.03, 0.014, -0.085), P.BRASS))  # the bit
+    m.add(mk.box((0.018, 0.002, -0.085), (0.03, 0.014, -0.072), mk.shade(P.BRASS, 0.85)))
+    m.add(mk.box((-0.01, 0.0015, 0.012), (0.01, 0.0145, 0.02), mk.shade(P.BRASS, 0.8)))  # the collar
+    return mk.bake(m, 0.0, 0.02, 0.75)
+
+
 MODELS = {name: (lambda style=style: rod(style)) for name, style in RODS.items()}
 MODELS.update({
     "bobber_classic": bobber_classic, "bobber_slim": bobber_slim, "bobber_glowing": bobber_glowing,
     "bobber_golden": bobber_golden,
-    "junk_boot": boot, "junk_can": can, "junk_bottle": bottle, "junk_tire": tire,
+    "junk_boot": boot, "junk_can": can, "junk_bottle": bottle, "junk_tire": tire, "boathouse_key": key,
 })
 
 
 def build(out_dir):
     info = {}
     for name, fn in MODELS.items():
-        folder = "tackle" if name.startswith(("rod_", "bobber_")) else "junk"
+        folder = "tackle" if name.startswith(("rod_", "bobber_")) else "items" if name.endswith("_key") else "junk"
         os.makedirs(os.path.join(out_dir, folder), exist_ok=True)
         info["%s/%s.glb" % (folder, name)] = mk.write_glb(os.path.join(out_dir, folder, name + ".glb"), fn())
     return info

@@ -1,5 +1,7 @@
 #include "game/interaction/interaction_tool_hints.h"
 
+#include "game/world/waypoints.h"
+
 void RightToolHintData::Describe(Type<RightToolHintData>& type) {
     type.Field("itemType", &RightToolHintData::itemType)
         .Field("hintText", &RightToolHintData::hintText)
@@ -10,6 +12,7 @@ Static<Ref<InteractionToolHints>> InteractionToolHints::_instance;
 
 void InteractionToolHints::Describe(Type<InteractionToolHints>& type) {
     type.Field("hints", &InteractionToolHints::hints)
+        .Field("rightToolWaypointPlacer", &InteractionToolHints::rightToolWaypointPlacer)
         .Field("waypointShowTime", &InteractionToolHints::waypointShowTime, {.min = 0})
         .Field("hintText", &InteractionToolHints::hintText)
         .Operation("ShowHintForInteractionItemType", &InteractionToolHints::ShowHintForInteractionItemType)
@@ -36,11 +39,12 @@ void InteractionToolHints::ShowHint(const RightToolHintData& hintData) {
 }
 
 Routine InteractionToolHints::ShowHintRoutine(RightToolHintData hintData) {
-    Present(hintData.hintText);
+    Present(hintData.hintText, hintData.GetHighlightTarget());
     co_await Seconds(waypointShowTime);
-    Present({});
+    Present({}, nullptr);
 }
 
-void InteractionToolHints::Present(const std::string& text) {
+void InteractionToolHints::Present(const std::string& text, Transform* target) {
     if (hintText) hintText->SetText(text);
+    if (rightToolWaypointPlacer) rightToolWaypointPlacer->SetWaypointTarget(target);
 }

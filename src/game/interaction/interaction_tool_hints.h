@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/interaction/interaction_item_type.h"
 
+class WaypointPlacer;
+
 /// One hint: the text for a missing tool kind and where that tool lies.
 struct RightToolHintData {
     std::shared_ptr<InteractionItemType> itemType;
@@ -29,7 +31,8 @@ struct RightToolHintData {
 class InteractionToolHints : public Component {
 public:
     std::vector<RightToolHintData> hints;
-    float waypointShowTime = 0;  ///< Seconds of game time.
+    Ref<WaypointPlacer> rightToolWaypointPlacer;  ///< Points at the tool while its hint shows.
+    float waypointShowTime = 0;                   ///< Seconds of game time.
     Ref<Text> hintText;
 
     static void Describe(Type<InteractionToolHints>& type);
@@ -43,7 +46,7 @@ public:
 private:
     void OnCreate() override;
     Routine ShowHintRoutine(RightToolHintData hintData);
-    void Present(const std::string& text);
+    void Present(const std::string& text, Transform* target);
 
     static Static<Ref<InteractionToolHints>> _instance;
 };

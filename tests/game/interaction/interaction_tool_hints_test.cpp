@@ -4,6 +4,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/world/waypoints.h"
 #include "interaction_content.h"
 
 namespace {
@@ -15,6 +16,7 @@ const char* const Scene = R"(
     InteractionToolHints:
       waypointShowTime: 2
       hintText: Label
+      rightToolWaypointPlacer: Placer
       hints:
         - {itemType: tools/key.yaml, hintText: The key lies on the beach, highlightTarget: Beach}
         - {itemType: tools/net.yaml, hintText: A net hangs in the boathouse}
@@ -23,6 +25,12 @@ const char* const Scene = R"(
   components:
     Text: {}
 - {name: Beach, position: [4, 0, 9]}
+- name: Placer
+  components:
+    WaypointPlacer: {waypoint: Marker}
+- name: Marker
+  components:
+    Waypoint: {}
 )";
 
 class ToolHintsTest : public ::testing::Test {
@@ -71,4 +79,22 @@ TEST_F(ToolHintsTest, APausedGameKeepsTheHintUntilItsTimeHasPassed) {
     EXPECT_EQ(label->GetText(), "The key lies on the beach");
     Wait(0.3f);
     EXPECT_EQ(label->GetText(), "");
+}
+
+TEST_F(ToolHintsTest, TheMarkerPointsAtTheToolWhileItsHintShows) {
+    const Waypoint& marker = *World::Current().Find("Marker")->GetComponent<Waypoint>();
+    EXPECT_FALSE(marker.Object().ActiveSelf());
+
+    hints->ShowHintForInteractionItemType(Tool("key"));
+    EXPECT_TRUE(marker.Object().ActiveSelf());
+    EXPECT_EQ(marker.GetTarget(), &World::Current().Find("Beach")->GetTransform());
+
+    // A hint that knows no place shows its text alone.
+    hints->ShowHintForInteractionItemType(Tool("net"));
+    EXPECT_FALSE(marker.Object().ActiveSelf());
+
+    hints->ShowHintForInteractionItemType(Tool("key"));
+    Wait(2.1f);
+    EXPECT_FALSE(marker.Object().ActiveSelf());
+    EXPECT_EQ(marker.GetTarget(), nullptr);
 }
