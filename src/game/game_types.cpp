@@ -3,8 +3,10 @@
 #include "game/app/app_types.h"
 #include "game/audio/sound_types.h"
 #include "game/core/core_types.h"
+#include "game/held_objects/held_object_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
+#include "game/world/world_types.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterCoreTypes(registry);
@@ -12,4 +14,6 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterAudioGameTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterWorldTypes(registry);
+    RegisterHeldObjectTypes(registry);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// Adds the world's types.
+void RegisterWorldTypes(TypeRegistry& registry);
