@@ -23,6 +23,7 @@ void RegisterHeldObjectTypes(TypeRegistry& registry) {
     registry.Component<InventoryItemRenderController>("InventoryItemRenderController");
     registry.Component<InventoryItemThrower>("InventoryItemThrower");
     registry.Component<InventoryItemHandlingMediator>("InventoryItemHandlingMediator");
+    registry.Component<InventoryItemHandlerBase>("InventoryItemHandlerBase");
     registry.Component<InventoryItemHandlerDefault>("InventoryItemHandlerDefault");
     registry.Component<InventorySounds>("InventorySounds");
     registry.Component<ItemInteractionEvents>("ItemInteractionEvents");
