@@ -3,7 +3,10 @@
 #include "engine/scene/type.h"
 #include "game/interaction/cursor_switches.h"
 #include "game/interaction/input_modes.h"
+#include "game/interaction/interaction_handlers.h"
+#include "game/interaction/interaction_input.h"
 #include "game/interaction/interaction_tool_hints.h"
+#include "game/interaction/interactions_handle_mediator.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/mobile_input_mediator.h"
 #include "game/interaction/player_crosshair.h"
@@ -24,5 +27,16 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<PlayerCrosshair>("PlayerCrosshair");
     registry.Component<InteractionPossibilityProvider>("InteractionPossibilityProvider");
     registry.Component<InteractionPossibilityVisualizer>("InteractionPossibilityVisualizer");
+    registry.Component<InteractionButtonVisibilityController>("InteractionButtonVisibilityController");
     registry.Component<InteractionToolHints>("InteractionToolHints");
+    registry.Component<InteractionInput>("InteractionInput");
+    registry.Component<InteractionInputButton>("InteractionInputButton");
+    registry.Component<MouseData>("MouseData");
+    registry.Component<InteractionsHandleMediator>("InteractionsHandleMediator");
+    registry.Component<SingleClickInteractionHandler>("SingleClickInteractionHandler");
+    registry.Component<MultipleClicksInteractionHandler>("MultipleClicksInteractionHandler");
+    registry.Component<HoldToInteractionHandler>("HoldToInteractionHandler");
+    registry.Component<HoldBeforeInteractionHandler>("HoldBeforeInteractionHandler");
+    registry.Component<BaseInteranctionHandlerWithProgressVisualizer>(
+        "BaseInteranctionHandlerWithProgressVisualizer");
 }

@@ -51,6 +51,19 @@ public:
     std::shared_ptr<ItemInstance> GetSelectedItemInstance() const override { return item; }
 };
 
+/// The start of an object named Eye that sees along its forward direction up to 3 m on layer 0, with a
+/// hand and the interaction switch; a scene adds the Eye's further components and its other objects.
+inline std::string Eye(const std::string& rest) {
+    return R"(
+- name: Eye
+  components:
+    PlayerCrosshair: {rayCastSettings: {originTransform: Eye, distance: 3, layerMask: [0]}}
+    TestHand: {}
+    AToggleableEnabled: {}
+    InteractionPossibilityProvider: {selectedVolumeController: Eye, playerCrosshair: Eye, interactionSwitch: Eye}
+)" + rest;
+}
+
 inline void Register(TypeRegistry& registry) {
     Probe::Register(registry);
     registry.Component<TestHand>("TestHand");

@@ -15,16 +15,7 @@ using namespace InteractionContent;
 
 // The eye looks along +z: a glass pane on layer 3 that the crosshair sees through, a door 2 m away
 // whose near face is at 1.5 m, and a wall further on.
-const char* const Scene = R"(
-- name: Eye
-  components:
-    PlayerCrosshair: {rayCastSettings: {originTransform: Eye, distance: 3, layerMask: [0]}}
-    TestHand: {}
-    AToggleableEnabled: {}
-    InteractionPossibilityProvider:
-      selectedVolumeController: Eye
-      playerCrosshair: Eye
-      interactionSwitch: Eye
+const std::string Scene = Eye(R"(
 - name: Glass
   layer: 3
   position: [0, 0, 1]
@@ -43,7 +34,7 @@ const char* const Scene = R"(
   components:
     InteractionPossibilityVisualizer: {interactionPossibilityProvider: Eye, interactionIndicator: Dot}
 - {name: Dot}
-)";
+)");
 
 class PlayerCrosshairTest : public ::testing::Test {
 protected:
@@ -202,4 +193,21 @@ TEST(PossibilityProvider, WorksItsAnswerOutOncePerFrameAndSaysNoWhileSwitchedOff
     provider.Enable();
     EXPECT_FALSE(provider.CanDoAction()) << "the answer kept this frame";
     EXPECT_EQ(provider.computations, 2);
+}
+
+TEST_F(PlayerCrosshairTest, TheInteractButtonShowsOnlyWhileThereIsSomethingToDo) {
+    SceneObject& button = game.Build(R"(
+- name: Interact button
+- name: Button shower
+  components:
+    InteractionButtonVisibilityController: {interactionPossibilityProvider: /Eye, interactionButton: Interact button}
+)");
+    game.Frames(1);
+    EXPECT_TRUE(button.ActiveSelf());
+    door->Disable();
+    game.Frames(1);
+    EXPECT_FALSE(button.ActiveSelf()) << "a switched-off door gives nothing to do";
+    door->Enable();
+    game.Frames(1);
+    EXPECT_TRUE(button.ActiveSelf());
 }
