@@ -5,6 +5,7 @@
 #include "game/core/core_types.h"
 #include "game/economy/economy_types.h"
 #include "game/fishing/fishing_types.h"
+#include "game/held_objects/held_object_types.h"
 #include "game/interaction/interaction_types.h"
 #include "game/inventory/inventory_types.h"
 #include "game/world/world_types.h"
@@ -18,4 +19,6 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterEconomyTypes(registry);
     RegisterFishingTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterWorldTypes(registry);
+    RegisterHeldObjectTypes(registry);
 }

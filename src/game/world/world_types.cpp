@@ -1,6 +1,7 @@
 #include "game/world/world_types.h"
 
 #include "engine/scene/type.h"
+#include "game/world/bag_trigger.h"
 #include "game/world/doors.h"
 #include "game/world/free_swimming.h"
 #include "game/world/item_spawners.h"
@@ -46,6 +47,11 @@ void RegisterDoorsAndLevers(TypeRegistry& registry) {
 #pragma GCC diagnostic pop
 }
 
+void RegisterBagTrigger(TypeRegistry& registry) {
+    registry.Component<TrainBag>("TrainBag");
+    registry.Component<TrainBagCountEvent>("TrainBagCountEvent");
+}
+
 void RegisterAmbientFish(TypeRegistry& registry) {
     registry.Component<SeaControl>("SeaControl");
     registry.Component<FreeSwimming>("FreeSwimming");
@@ -56,5 +62,6 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterSpawners(registry);
     RegisterWaypoints(registry);
     RegisterDoorsAndLevers(registry);
+    RegisterBagTrigger(registry);
     RegisterAmbientFish(registry);
 }

@@ -2,5 +2,5 @@
 
 class TypeRegistry;
 
-/// The living island: spawners, markers, doors and levers, ambient fish.
+/// The living island: spawners, markers, doors and levers, ambient fish, the bag that counts bodies.
 void RegisterWorldTypes(TypeRegistry& registry);
