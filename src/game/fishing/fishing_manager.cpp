@@ -3,6 +3,7 @@
 #include "engine/animation/feedback_player.h"
 #include "engine/base/log.h"
 #include "game/core/static_functions.h"
+#include "game/fishing/equipment.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_mini_game.h"
 #include "game/interaction/player_crosshair.h"
@@ -110,7 +111,8 @@ void FishingManager::StartFishing() {
 
 // Rod luck is in whole percent; the catch table takes a fraction.
 float FishingManager::CatchLuck() const {
-    return static_cast<float>(_currentRodInstance->Parameters.LuckPercents) / 100;
+    return ActiveBobberManager::GetCurrentBobberLuck() +
+           static_cast<float>(_currentRodInstance->Parameters.LuckPercents) / 100;
 }
 
 Routine FishingManager::FishingRoutine(FishingProcessConfig config) {

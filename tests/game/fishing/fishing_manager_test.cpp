@@ -112,6 +112,28 @@ TEST_F(FishingManagerTest, TheRodsLuckRaisesTheRareFish) {
     }
 }
 
+TEST_F(FishingManagerTest, TheSelectedBobbersLuckAddsToTheRods) {
+    // The rod of 10 % and a bobber of 40 % make the same 0.5 as the lucky rod alone.
+    const std::string bobberId = "b1c5d7e9-0f2a-4b3c-8d4e-5f6a7b8c9d0e";
+    const TestGame::Files bobber = {
+        {"ItemConfigs/bobber.yaml", "BobberConfig: {ID: " + bobberId +
+                                        ", PublicName: Float, Parameters: {LuckPercents: 40}}\n"}};
+    Start(Scene() + R"(
+- name: Bobber shop
+  components:
+    ItemsShop: {saveKey: BobberShop}
+    ActiveBobberManager: {rodsShop: Bobber shop, defaultBobber: ItemConfigs/bobber.yaml}
+)",
+          bobber);
+    HoldRod(0);
+    Random::SetNextValues({0, 0, 0.85f});
+    Press(Key::E);
+    game->Frames(130);
+    for (int i = 0; i < 3; ++i) Click();
+    ASSERT_TRUE(Slot(*bag, 0)->ItemInstance());
+    EXPECT_EQ(Slot(*bag, 0)->ItemInstance()->Config->ID, KoiId);
+}
+
 TEST_F(FishingManagerTest, ChangingTheItemInHandStopsTheCastWithoutACatch) {
     for (bool duringTheGame : {false, true}) {
         for (bool toNothing : {true, false}) {
