@@ -5,8 +5,10 @@
 #include <tuple>
 
 TEST(Utf8, ChangesLetterCaseByCharacterInEveryLanguage) {
-    for (auto [text, upper, first] : {std::tuple{"прыжок", "ПРЫЖОК", "Прыжок"}, {"ґанок їжак є", "ҐАНОК ЇЖАК Є", "Ґанок їжак є"},
-                                      {"ñandú ¡sí!", "ÑANDÚ ¡SÍ!", "Ñandú ¡sí!"}, {"jump 2", "JUMP 2", "Jump 2"},
+    for (auto [text, upper, first] : {std::tuple{"прыжок", "ПРЫЖОК", "Прыжок"},
+                                      {"ґанок їжак є", "ҐАНОК ЇЖАК Є", "Ґанок їжак є"},
+                                      {"ñandú ¡sí!", "ÑANDÚ ¡SÍ!", "Ñandú ¡sí!"},
+                                      {"jump 2", "JUMP 2", "Jump 2"},
                                       {"", "", ""}}) {
         EXPECT_EQ(Utf8::ToUpper(text), upper);
         EXPECT_EQ(Utf8::CapitalizeFirst(text), first);

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 /// Sets the locale variables for one case and puts back what was there.
 class LocaleVariables {
 public:
     LocaleVariables(const char* lcAll, const char* lcMessages, const char* lang, const char* language) {
-        for (auto [name, value] : {std::pair{"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang},
+        for (auto [name, value] : {std::pair{"LC_ALL", lcAll},
+                                   {"LC_MESSAGES", lcMessages},
+                                   {"LANG", lang},
                                    {"LANGUAGE", language}}) {
             const char* old = std::getenv(name);
             _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);

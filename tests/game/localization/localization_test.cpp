@@ -1,5 +1,3 @@
-#include "game/localization/localization_manager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/localization/font_localization.h"
 #include "game/localization/language_buttons.h"
+#include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
 #include "support/test_game.h"
 
@@ -137,7 +136,8 @@ TEST(LocalizationManager, AMissingKeyLogsEachTimeAndADamagedTableActsAsNone) {
         LocalizationManager::GetText("Missing");
         LocalizationManager::GetText("Missing");
     }
-    for (const char* damaged : {"{\"LocalizationItems\": [", "[1, 2]", "{\"LocalizationItems\": [{\"Texts\": []}]}"}) {
+    for (const char* damaged :
+         {"{\"LocalizationItems\": [", "[1, 2]", "{\"LocalizationItems\": [{\"Texts\": []}]}"}) {
         TestGame game(WithTable(damaged));
         EXPECT_EQ(LocalizationManager::GetText("Jump"), "Jump") << damaged;
     }
@@ -159,6 +159,7 @@ TEST(LocalizationManager, TheShippedTableHasEveryKeyInAllFourLanguages) {
     for (const TextItem& item : LocalizationManager::LocalizationItems())
         for (SystemLanguage language : LocalizationManager::LanguageList) {
             const auto text = item.Texts.find(language);
-            EXPECT_TRUE(text != item.Texts.end() && !text->second.empty()) << item.Name << " in " << LanguageName(language);
+            EXPECT_TRUE(text != item.Texts.end() && !text->second.empty())
+                << item.Name << " in " << LanguageName(language);
         }
 }
