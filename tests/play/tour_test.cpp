@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -10,29 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "support/picture_folder.h"
 #include "support/play_through.h"
-#include "support/temp_folder.h"
 
 namespace {
-/// Where the tour leaves its pictures: the folder STILLWATER_TOUR_DIR names, or a temporary one.
-class TourFolder {
-public:
-    TourFolder() {
-        if (const char* folder = std::getenv("STILLWATER_TOUR_DIR"); folder && *folder) {
-            _path = folder;
-            std::filesystem::create_directories(_path);
-        } else {
-            _temporary = std::make_unique<TempFolder>();
-            _path = _temporary->Path();
-        }
-    }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::unique_ptr<TempFolder> _temporary;
-    std::filesystem::path _path;
-};
-
 /// Says what happens, one line a step.
 void Say(const std::string& line) { std::cout << "tour: " << line << std::endl; }
 
@@ -53,7 +32,7 @@ Color HighUp(PlayThrough& game) {
     return picture->Pixel(picture->Width() / 2, picture->Height() - 8);
 }
 
-void Picture(PlayThrough& game, const TourFolder& folder, const std::string& name) {
+void Picture(PlayThrough& game, const PictureFolder& folder, const std::string& name) {
     const auto& stats = game.Stats();
     Say(name + ".png: " + std::to_string(stats.drawCalls) + " draw calls, " +
         std::to_string(stats.triangles) + " triangles");
@@ -66,7 +45,7 @@ bool Active(PlayThrough& game, const char* name) { return game.Find(name).Active
 }  // namespace
 
 TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
-    TourFolder folder;
+    PictureFolder folder;
     PlayThrough game;
 
     Say("the island opens at the end of the pier, the crosshair on the water");

@@ -28,6 +28,8 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<PauseMediator>("PauseMediator");
     registry.Component<PausePanel>("PausePanel");
     registry.Component<UnPauseOnAwake>("UnPauseOnAwake");
+    registry.Component<PauseKeyInput>("PauseKeyInput");
+    registry.Component<PausedPlayerControls>("PausedPlayerControls");
     registry.Component<VolumeSettingApplier>("VolumeSettingApplier");
     registry.Component<PlayerCharacterController>("PlayerCharacterController");
     registry.Component<PlayerCameraController>("PlayerCameraController");

@@ -2,7 +2,12 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls.h"
+#include "game/app/player_data.h"
+#include "game/app/player_input.h"
+#include "game/app/view_setup_controller.h"
 #include "game/core/single_instance.h"
+#include "game/interaction/cursor_switches.h"
 
 Static<Ref<PauseManager>> PauseManager::_instance;
 
@@ -54,4 +59,45 @@ void PausePanel::OnCreate() {
 
 void UnPauseOnAwake::OnCreate() {
     if (PauseManager* manager = PauseManager::Instance()) manager->PauseToggle()->Disable();
+}
+
+void PauseKeyInput::Describe(Type<PauseKeyInput>& type) {
+    type.Field("pauseKey", &PauseKeyInput::pauseKey)
+        .Required("pauseButton", &PauseKeyInput::pauseButton)
+        .Required("closeButton", &PauseKeyInput::closeButton);
+}
+
+bool PauseKeyInput::CustomViewApplied() {
+    const ViewSetupController* views = ViewSetupController::Instance();
+    return views && views->IsCustomSetupApplied();
+}
+
+void PauseKeyInput::OnFrame() {
+    if (!Input::GetKeyDown(pauseKey)) return;
+    if (PauseManager::IsPaused())
+        closeButton->Press();
+    else if (!_viewWasApplied && !CustomViewApplied())
+        pauseButton->Press();
+}
+
+void PauseKeyInput::OnLateFrame() { _viewWasApplied = CustomViewApplied(); }
+
+void PausedPlayerControls::OnCreate() {
+    PauseManager::OnPausedToggledEvent().Subscribe(*this, [this](bool paused) { Apply(paused); });
+}
+
+void PausedPlayerControls::OnFirstFrame() { Apply(PauseManager::IsPaused()); }
+
+void PausedPlayerControls::OnDestroy() {
+    // The cursor switches outlive the scene; the player's inputs go with it.
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->DiscardClientRequests(*this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->DiscardClientRequests(*this);
+}
+
+void PausedPlayerControls::Apply(bool paused) {
+    // Each request carries this component as the client, so resuming withdraws exactly what pausing asked.
+    if (PlayerMovementInput* movement = PlayerData::MovementInput()) movement->SetEnabled(!paused, *this);
+    if (PlayerCameraInput* look = PlayerData::CameraInput()) look->SetEnabled(!paused, *this);
+    if (CursorVisible* cursor = CursorVisible::Instance()) cursor->SetEnabled(paused, *this);
+    if (CursorLocked* cursor = CursorLocked::Instance()) cursor->SetEnabled(!paused, *this);
 }

@@ -48,6 +48,11 @@ ViewSetup* ViewSetupController::CurrentSetup() const {
     return _setupHistory.empty() ? nullptr : _setupHistory.back().Get();
 }
 
+bool ViewSetupController::IsCustomSetupApplied() const {
+    const ViewSetup* current = CurrentSetup();
+    return current && current != &defaultSetup;
+}
+
 void ViewSetupController::ApplyNewSetup(ViewSetup& setup) {
     const ViewSetup* current = CurrentSetup();
     const ViewSetupTransition transition(setup.viewSetupID, current ? current->viewSetupID : nullptr);

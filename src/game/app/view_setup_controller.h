@@ -42,6 +42,8 @@ public:
     void OnAppliedSetup(ViewSetup* setup);
     /// The top of the stack, or null.
     ViewSetup* CurrentSetup() const;
+    /// Whether a place's own view is applied rather than the default one.
+    bool IsCustomSetupApplied() const;
     int HistoryCount() const { return static_cast<int>(_setupHistory.size()); }
 
 private:

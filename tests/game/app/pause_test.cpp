@@ -9,7 +9,10 @@
 #include "engine/runtime/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "game/app/player_scene.h"
 #include "game/app/settings_manager.h"
+#include "game/app/view_setup_controller.h"
 #include "game/app/volume_setting_applier.h"
 #include "support/test_game.h"
 
@@ -84,4 +87,112 @@ TEST(VolumeSettingApplier, SetsTheMixerInDecibelsOnCreationOnEachChangeAndAfterA
     EXPECT_TRUE(std::isinf(MasterLevel()) && MasterLevel() < 0) << "volume 0 is silence";
     SettingsManager::ResetSettings();
     EXPECT_EQ(MasterLevel(), 0.f) << "the mixer follows the reset";
+}
+
+namespace {
+// A player scene with a telescope view that Escape leaves, and a pause menu that Escape opens and
+// closes through its buttons; the menu comes before or after the view's exit key.
+const char* PauseMenu = R"(
+- name: Pause
+  components:
+    AToggleableDisabled: {}
+    PauseManager: {pauseToggle: Pause}
+- name: Menu
+  components:
+    RectTransform: {}
+    Canvas: {}
+    PauseMediator: {}
+    PauseKeyInput: {pauseButton: Menu/Pause button, closeButton: Menu/Close}
+    PausedPlayerControls: {}
+  children:
+    - name: Pause button
+      components:
+        RectTransform: {}
+        Button: {onClick: [{target: Menu, call: PauseMediator.SetPauseEnabled, argument: true}]}
+    - name: Close
+      components:
+        RectTransform: {}
+        Button: {onClick: [{target: Menu, call: PauseMediator.SetPauseEnabled, argument: false}]}
+)";
+const char* Telescope = R"(
+- name: Telescope
+  components:
+    CustomViewSetup: {setup: {canExitManually: true, cameraLocked: true, cursorVisible: true, cursorLocked: false}}
+- name: Exit
+  components: {ViewSetupExitInput: {viewSetupController: Views}}
+)";
+
+class PauseMenuTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TestGame> game;
+
+    void Build(bool menuFirst) {
+        game.reset();
+        game = std::make_unique<TestGame>();
+        const std::string scene = PlayerScene();
+        game->Build(menuFirst ? PauseMenu + scene + Telescope : scene + Telescope + PauseMenu);
+        game->Frames(2);
+    }
+    void Tap(Key key) {
+        Press(key);
+        game->Frames(1);
+        Release(key);
+        game->Frames(1);
+    }
+    static CustomViewSetup& TelescopeView() {
+        return *World::Current().Find("Telescope")->GetComponent<CustomViewSetup>();
+    }
+};
+}  // namespace
+
+TEST_F(PauseMenuTest, EscapeLeavesAnOpenViewBeforeItPausesAndThenResumes) {
+    for (const bool menuFirst : {true, false}) {
+        Build(menuFirst);
+        ViewSetupController& views = *ViewSetupController::Instance();
+        TelescopeView().ApplySetup();
+        game->Frames(1);
+        ASSERT_TRUE(views.IsCustomSetupApplied()) << menuFirst;
+
+        Tap(Key::Escape);
+        EXPECT_FALSE(views.IsCustomSetupApplied()) << menuFirst;
+        EXPECT_FALSE(PauseManager::IsPaused()) << "the press only left the view; menu first: " << menuFirst;
+        Tap(Key::Escape);
+        EXPECT_TRUE(PauseManager::IsPaused()) << menuFirst;
+        Tap(Key::Escape);
+        EXPECT_FALSE(PauseManager::IsPaused()) << menuFirst;
+    }
+}
+
+TEST_F(PauseMenuTest, WhilePausedThePlayerNeitherWalksNorLooksAndTheCursorIsFree) {
+    Build(true);
+    const PlayerParts player = PlayerParts::Find();
+    const Vector3 start = player.motor.Position();
+    const Quaternion view = player.camera.GetTransform().Rotation();
+    ASSERT_EQ(Input::GetCursorLockMode(), CursorLockMode::Locked);
+
+    Tap(Key::Escape);
+    ASSERT_TRUE(PauseManager::IsPaused());
+    EXPECT_EQ(Input::GetCursorLockMode(), CursorLockMode::None);
+    EXPECT_TRUE(Input::CursorVisible());
+    Press(Key::W);
+    Press(Key::Space);
+    for (int frame = 0; frame < 30; ++frame) {
+        MoveMouse({20, 5});
+        game->Frames(1);
+    }
+    Release(Key::W);
+    Release(Key::Space);
+    game->Frames(1);
+
+    World::Current().Find("Menu/Close")->GetComponent<Button>()->Press();
+    game->Frames(30);
+    EXPECT_EQ(Input::GetCursorLockMode(), CursorLockMode::Locked);
+    EXPECT_FALSE(Input::CursorVisible());
+    EXPECT_LT(glm::distance(player.motor.Position(), start), 0.01f) << "no walk nor jump kept for later";
+    EXPECT_LT(Maths::Angle(player.camera.GetTransform().Rotation(), view), 0.01f) << "no look kept for later";
+
+    Press(Key::W);
+    game->Frames(30);
+    Release(Key::W);
+    EXPECT_GT(glm::distance(player.motor.Position(), start), 0.5f) << "walks again";
 }

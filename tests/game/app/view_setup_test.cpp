@@ -95,10 +95,12 @@ TEST_F(ViewSetupTest, LeavingReturnsDownTheStackToTheDefaultAndThenNoFurther) {
     ViewSetupController& views = Build();
     EXPECT_EQ(TakeHeard(), (Notices{"Walking on"}));
     EXPECT_EQ(views.CurrentSetup(), &views.defaultSetup);
+    EXPECT_FALSE(views.IsCustomSetupApplied());
 
     Custom("Telescope").ApplySetup();
     EXPECT_EQ(TakeHeard(), (Notices{"Walking off", "Telescope on"}));
     EXPECT_EQ(views.HistoryCount(), 2);
+    EXPECT_TRUE(views.IsCustomSetupApplied());
 
     for (const Notices& expected :
          {Notices{"Telescope off", "Walking on"}, Notices{"Walking off", "Walking on"}, Notices{}}) {
@@ -107,6 +109,7 @@ TEST_F(ViewSetupTest, LeavingReturnsDownTheStackToTheDefaultAndThenNoFurther) {
     }
     EXPECT_EQ(views.HistoryCount(), 0);
     EXPECT_EQ(views.CurrentSetup(), nullptr);
+    EXPECT_FALSE(views.IsCustomSetupApplied()) << "the default applies beneath an empty stack";
     EXPECT_TRUE(MovementOn()) << "the default's wishes hold";
 
     Custom("Telescope").ApplySetup();
