@@ -34,7 +34,10 @@ void ExpectLabelsRead(SystemLanguage language) {
             EXPECT_NE(label->GetText(), key) << "a bare key";
         }
         for (char32_t character : DecodeUtf8(label->GetText()))
-            EXPECT_TRUE(label->font->HasCharacter(character)) << "no glyph U+" << std::hex << int(character);
+            if (character != U'\n') {
+                EXPECT_TRUE(label->font->HasCharacter(character))
+                    << "no glyph U+" << std::hex << int(character);
+            }
         EXPECT_TRUE(label->Arrange().fits) << label->GetText() << " is cut";
     }
 }
@@ -63,7 +66,17 @@ TEST(Languages, EveryLabelOnTheHudAndTheAdCardReadsWholeInAllFourLanguages) {
         game.Frames(2);
         ExpectLabelsRead(language);
         game.Screenshot(folder / ("language_" + name + "_keys.png"));
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_pause_keys.png"));
+        game.Tap(Key::Escape);
         game.Tap(Key::Tab);
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_pause_touch.png"));
+        game.Tap(Key::Escape);
 
         // The rewarded ad loads for a few seconds, then its card shows over the game.
         game.Seconds(3.5f);
@@ -84,4 +97,24 @@ TEST(Languages, EveryLabelOnTheHudAndTheAdCardReadsWholeInAllFourLanguages) {
         ExpectLabelsRead(language);
         game.Screenshot(folder / ("language_" + name + "_cooling.png"));
     }
+}
+
+TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
+    TempFolder save;
+    {
+        PlayThrough game({.saveFolder = save.Path()});
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        const std::string row = "Pause/Panel/Window/Settings/Languages/";
+        EXPECT_TRUE(game.Find(row + "English/Tick").ActiveSelf()) << "a fresh start under English";
+        game.TapOn(row + "Ukrainian");
+        game.Frames(1);
+        EXPECT_TRUE(game.Find(row + "Ukrainian/Tick").ActiveSelf());
+        EXPECT_FALSE(game.Find(row + "English/Tick").ActiveSelf());
+        EXPECT_EQ(game.Find("Pause/Panel/Window/Title").GetComponent<Text>()->GetText(), "Пауза");
+        game.Quit();
+    }
+    PlayThrough game({.saveFolder = save.Path()});
+    EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
+    EXPECT_EQ(game.Find("HUD/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
 }
