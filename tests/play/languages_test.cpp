@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,16 +24,18 @@ std::filesystem::path PictureFolder(const TempFolder& fallback) {
 }
 
 /// Every shown label that follows the language: in the font's glyphs, whole in its rectangle, and
-/// translated where the language is not English.
+/// written in the table for the language.
 void ExpectLabelsRead(SystemLanguage language) {
     for (TextLocalization* localized : FindObjectsOfType<TextLocalization>()) {
         Text* label = localized->TextComponent();
         if (!label || !label->IsActiveAndEnabled()) continue;
         const std::string& key = localized->_itemName;
         SCOPED_TRACE(LanguageName(language) + ": " + key);
-        if (language != SystemLanguage::English) {
-            EXPECT_NE(label->GetText(), key) << "a bare key";
-        }
+        const auto& items = LocalizationManager::LocalizationItems();
+        const bool translated = std::any_of(items.begin(), items.end(), [&](const TextItem& item) {
+            return item.Name == key && item.Texts.contains(language);
+        });
+        EXPECT_TRUE(translated) << "a bare key";
         for (char32_t character : DecodeUtf8(label->GetText()))
             if (character != U'\n') {
                 EXPECT_TRUE(label->font->HasCharacter(character))
@@ -49,7 +52,7 @@ void StartIn(const std::filesystem::path& save, int languageIndex) {
 }
 }  // namespace
 
-TEST(Languages, EveryLabelOnTheHudAndTheAdCardReadsWholeInAllFourLanguages) {
+TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguages) {
     TempFolder pictures;
     const auto folder = PictureFolder(pictures);
     for (int index = 0; index < 4; ++index) {
