@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/content/text_asset.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/type.h"
@@ -16,4 +17,5 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
+    TextAsset::AddLoaders();
 }

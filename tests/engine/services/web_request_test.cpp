@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -47,4 +49,17 @@ TEST(WebRequest, OfflineNothingLeavesTheMachineAndARefusedConnectionFails) {
     game.Frames(1);
     EXPECT_EQ(offline->GetResult(), WebRequest::Result::ConnectionError);
     EXPECT_EQ(server.Requests(), 0);
+}
+
+TEST(WebRequest, AnUnansweredRequestHoldsUpNeitherAFrameNorTheStop) {
+    auto game = std::make_unique<TestGame>();
+    LoopbackServer server;
+    server.Hang();
+    auto request = WebRequest::Head(server.Url());
+    const auto start = std::chrono::steady_clock::now();
+    game->Frames(3);
+    EXPECT_FALSE(request->IsDone());
+    game.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+        << "the stop cancels the request";
 }

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/font.h"
+#include "engine/scene/world.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/text.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/localized_views.h"
+#include "support/play_through.h"
+#include "support/temp_folder.h"
+
+namespace {
+/// Where the pictures go: the folder STILLWATER_TOUR_DIR names, or a temporary one.
+std::filesystem::path PictureFolder(const TempFolder& fallback) {
+    const char* folder = std::getenv("STILLWATER_TOUR_DIR");
+    const std::filesystem::path path = folder && *folder ? std::filesystem::path(folder) : fallback.Path();
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+/// Every shown label that follows the language: in the font's glyphs, whole in its rectangle, and
+/// written in the table for the language.
+void ExpectLabelsRead(SystemLanguage language) {
+    for (TextLocalization* localized : FindObjectsOfType<TextLocalization>()) {
+        Text* label = localized->TextComponent();
+        if (!label || !label->IsActiveAndEnabled()) continue;
+        const std::string& key = localized->_itemName;
+        SCOPED_TRACE(LanguageName(language) + ": " + key);
+        const auto& items = LocalizationManager::LocalizationItems();
+        const bool translated = std::any_of(items.begin(), items.end(), [&](const TextItem& item) {
+            return item.Name == key && item.Texts.contains(language);
+        });
+        EXPECT_TRUE(translated) << "a bare key";
+        for (char32_t character : DecodeUtf8(label->GetText()))
+            if (character != U'\n') {
+                EXPECT_TRUE(label->font->HasCharacter(character))
+                    << "no glyph U+" << std::hex << int(character);
+            }
+        EXPECT_TRUE(label->Arrange().fits) << label->GetText() << " is cut";
+    }
+}
+
+void StartIn(const std::filesystem::path& save, int languageIndex) {
+    auto store = PreferencesStore::Open(save);
+    store->SetInt(LocalizationManager::_saveKey, languageIndex);
+    store->Flush();
+}
+}  // namespace
+
+TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguages) {
+    TempFolder pictures;
+    const auto folder = PictureFolder(pictures);
+    for (int index = 0; index < 4; ++index) {
+        const SystemLanguage language = LocalizationManager::LanguageList[index];
+        const std::string name = LanguageName(language);
+        TempFolder save;
+        StartIn(save.Path(), index);
+        PlayThrough game({.saveFolder = save.Path()});
+        ASSERT_EQ(LocalizationManager::GetLanguage(), language);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_touch.png"));
+        game.Tap(Key::Tab);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_keys.png"));
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_pause_keys.png"));
+        game.Tap(Key::Escape);
+        game.Tap(Key::Tab);
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_pause_touch.png"));
+        game.Tap(Key::Escape);
+
+        // The rewarded ad loads for a few seconds, then its card shows over the game.
+        game.Seconds(3.5f);
+        game.TapOn("Rewarded ad/Button");
+        ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") != nullptr; }, 1));
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_ad.png"));
+        if (index != 3) continue;  // one wait for the close button is enough
+
+        game.Seconds(5.5f);
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.TapOn("Ad card/Card/Close");
+        ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") == nullptr; }, 1));
+        EXPECT_TRUE(game.Find("Ads/Rewarded ad/Cooling").ActiveSelf()) << "the button cools down";
+        game.Frames(2);
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_cooling.png"));
+    }
+}
+
+TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
+    TempFolder save;
+    {
+        PlayThrough game({.saveFolder = save.Path()});
+        game.Tap(Key::Escape);
+        game.Frames(2);
+        const std::string row = "Pause/Panel/Window/Settings/Languages/";
+        EXPECT_TRUE(game.Find(row + "English/Tick").ActiveSelf()) << "a fresh start under English";
+        game.TapOn(row + "Ukrainian");
+        game.Frames(1);
+        EXPECT_TRUE(game.Find(row + "Ukrainian/Tick").ActiveSelf());
+        EXPECT_FALSE(game.Find(row + "English/Tick").ActiveSelf());
+        EXPECT_EQ(game.Find("Pause/Panel/Window/Title").GetComponent<Text>()->GetText(), "Пауза");
+        game.Quit();
+    }
+    PlayThrough game({.saveFolder = save.Path()});
+    EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
+    EXPECT_EQ(game.Find("HUD/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
+}
