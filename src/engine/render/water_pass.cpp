@@ -11,7 +11,7 @@
 namespace {
 /// Cells from the camera to the grid's edge: the first ones keep the cell size, the rest grow.
 constexpr int FineCells = 12;
-constexpr int AllCells = 24;
+constexpr int AllCells = 20;
 
 /// Distances from the middle of the grid to each of its lines, out to `reach`.
 std::vector<float> LineDistances(float cellSize, float reach) {
