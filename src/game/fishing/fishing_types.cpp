@@ -7,6 +7,7 @@
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
+#include "game/fishing/interaction_button.h"
 #include "game/fishing/luck_meter.h"
 #include "game/fishing/received_fishing_item_ui.h"
 #include "game/fishing/rod_hand_view.h"
@@ -21,6 +22,7 @@ void RegisterFishingTypes(TypeRegistry& registry) {
     registry.Component<FishingSurface>("FishingSurface");
     registry.Component<FishingManager>("FishingManager");
     registry.Component<CanStartFishingIndicator>("CanStartFishingIndicator");
+    registry.Component<InteractionButtonVisibilityController>("InteractionButtonVisibilityController");
     registry.Component<ReceivedFishingItemUi>("ReceivedFishingItemUi");
     registry.Component<FishingMiniGameManager>("FishingMiniGameManager");
     registry.Component<FishingInputManager>("FishingInputManager");

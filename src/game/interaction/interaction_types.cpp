@@ -28,7 +28,6 @@ void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Component<PlayerCrosshair>("PlayerCrosshair");
     registry.Component<InteractionPossibilityProvider>("InteractionPossibilityProvider");
     registry.Component<InteractionPossibilityVisualizer>("InteractionPossibilityVisualizer");
-    registry.Component<InteractionButtonVisibilityController>("InteractionButtonVisibilityController");
     registry.Component<InteractionToolHints>("InteractionToolHints");
     registry.Component<InteractionInput>("InteractionInput");
     registry.Component<InteractionInputButton>("InteractionInputButton");

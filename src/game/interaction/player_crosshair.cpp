@@ -118,15 +118,3 @@ void InteractionPossibilityVisualizer::OnFrame() {
     _indicatorIsActive = canInteract;
     interactionIndicator->SetActive(canInteract);
 }
-
-void InteractionButtonVisibilityController::Describe(Type<InteractionButtonVisibilityController>& type) {
-    type.Field("interactionPossibilityProvider",
-               &InteractionButtonVisibilityController::interactionPossibilityProvider)
-        .Field("interactionButton", &InteractionButtonVisibilityController::interactionButton);
-}
-
-void InteractionButtonVisibilityController::OnFrame() {
-    if (!interactionPossibilityProvider || !interactionButton) return;
-    const bool visible = interactionPossibilityProvider->CanInteract();
-    if (visible != interactionButton->ActiveSelf()) interactionButton->SetActive(visible);
-}

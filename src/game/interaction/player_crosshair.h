@@ -124,14 +124,3 @@ private:
     bool _indicatorIsActive = false;
 };
 
-/// Shows the on-screen interact button only while there is something to do with it.
-class InteractionButtonVisibilityController : public Component {
-public:
-    Ref<InteractionPossibilityProvider> interactionPossibilityProvider;
-    Ref<SceneObject> interactionButton;
-
-    static void Describe(Type<InteractionButtonVisibilityController>& type);
-
-private:
-    void OnFrame() override;
-};

@@ -116,8 +116,8 @@ TEST_F(FishingManagerTest, TheSelectedBobbersLuckAddsToTheRods) {
     // The rod of 10 % and a bobber of 40 % make the same 0.5 as the lucky rod alone.
     const std::string bobberId = "b1c5d7e9-0f2a-4b3c-8d4e-5f6a7b8c9d0e";
     const TestGame::Files bobber = {
-        {"ItemConfigs/bobber.yaml", "BobberConfig: {ID: " + bobberId +
-                                        ", PublicName: Float, Parameters: {LuckPercents: 40}}\n"}};
+        {"ItemConfigs/bobber.yaml",
+         "BobberConfig: {ID: " + bobberId + ", PublicName: Float, Parameters: {LuckPercents: 40}}\n"}};
     Start(Scene() + R"(
 - name: Bobber shop
   components:
@@ -132,6 +132,24 @@ TEST_F(FishingManagerTest, TheSelectedBobbersLuckAddsToTheRods) {
     for (int i = 0; i < 3; ++i) Click();
     ASSERT_TRUE(Slot(*bag, 0)->ItemInstance());
     EXPECT_EQ(Slot(*bag, 0)->ItemInstance()->Config->ID, KoiId);
+}
+
+TEST_F(FishingManagerTest, TheInteractButtonShowsWhileACastMayStart) {
+    Start(Scene() + R"(
+- name: Interact button
+- name: Button shower
+  components:
+    InteractionButtonVisibilityController: {fishingManager: Fishing, interactionButton: Interact button}
+)");
+    SceneObject& button = *World::Current().Find("Interact button");
+    game->Frames(2);
+    EXPECT_FALSE(button.ActiveSelf()) << "no rod in hand";
+    HoldRod(0);
+    game->Frames(2);
+    EXPECT_TRUE(button.ActiveSelf()) << "the rod aimed at the water";
+    eye->GetTransform().SetRotation(Maths::Euler({0, 180, 0}));
+    game->Frames(2);
+    EXPECT_FALSE(button.ActiveSelf()) << "the rod aimed away from the water";
 }
 
 TEST_F(FishingManagerTest, ChangingTheItemInHandStopsTheCastWithoutACatch) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/fishing/interaction_button.h"
 #include "game/interaction/interactive.h"
 #include "interaction_content.h"
 
