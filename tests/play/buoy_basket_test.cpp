@@ -63,7 +63,8 @@ protected:
         const Vector3 away = glm::normalize(Vector3(basket.x, 0, basket.z));
         for (float step = 1; step < 60; step += 0.5f) {
             const Vector3 above = basket + away * step + Vector3(0, 20, 0);
-            const auto hit = Physics::Raycast(above, Vector3(0, -1, 0));
+            const auto hit =
+                Physics::Raycast(above, Vector3(0, -1, 0), Physics::Infinity, {}, QueryTriggers::Ignore);
             if (hit && hit->point.y < -0.1f) return Mark("Water's edge", basket + away * (step - 1.5f));
         }
         ADD_FAILURE() << "no sea beyond the basket";
