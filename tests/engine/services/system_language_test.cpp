@@ -2,40 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
-namespace {
-/// Sets the locale variables for one case and puts back what was there.
-class LocaleVariables {
-public:
-    LocaleVariables(const char* lcAll, const char* lcMessages, const char* lang, const char* language) {
-        for (auto [name, value] : {std::pair{"LC_ALL", lcAll},
-                                   {"LC_MESSAGES", lcMessages},
-                                   {"LANG", lang},
-                                   {"LANGUAGE", language}}) {
-            const char* old = std::getenv(name);
-            _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            if (value)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        }
-    }
-    ~LocaleVariables() {
-        for (const auto& [name, value] : _saved)
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
-};
-}  // namespace
+#include "support/locale_variables.h"
 
 TEST(SystemLocale, ReadsTheMessagesLanguageAndCultureFromTheLocaleVariables) {
     struct Case {

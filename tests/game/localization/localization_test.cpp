@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -15,32 +15,10 @@
 #include "game/localization/language_buttons.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
+#include "support/locale_variables.h"
 #include "support/test_game.h"
 
 namespace {
-/// Sets LANG for a test, with the variables that would outrank it cleared, and puts everything back.
-class Lang {
-public:
-    explicit Lang(const char* value) {
-        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-            const char* old = std::getenv(name);
-            _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(name);
-        }
-        setenv("LANG", value, 1);
-    }
-    ~Lang() {
-        for (const auto& [name, value] : _saved)
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
-};
-
 const char* const Table = R"({"LocalizationItems": [
   {"Name": "Jump", "Texts": [{"Key": 10, "Value": "Jump"}, {"Key": 30, "Value": "прыжок"},
                              {"Key": 38, "Value": "стрибок"}, "junk", {"Key": 34}]},
@@ -63,7 +41,7 @@ TEST(LocalizationManager, AFirstStartFollowsTheDeviceAndFallsBackToEnglish) {
                                          {"uk_UA.UTF-8", SystemLanguage::Ukrainian, 2},
                                          {"es_MX.UTF-8", SystemLanguage::Spanish, 3},
                                          {"hr_HR.UTF-8", SystemLanguage::English, 0}}) {
-        Lang locale(lang);
+        LocaleVariables locale(lang);
         TestGame game(WithTable());
         EXPECT_FALSE(Preferences::HasKey("SelectedLanguage"));
         EXPECT_EQ(LocalizationManager::GetLanguage(), expected) << lang;
@@ -79,14 +57,14 @@ TEST(LocalizationManager, MapsDeviceLanguagesAsTheStoresDo) {
                                   {"sr_RS", SystemLanguage::SerboCroatian},
                                   {"xx_XX", SystemLanguage::English},
                                   {"fr_FR", SystemLanguage::French}}) {
-        Lang locale(lang);
+        LocaleVariables locale(lang);
         TestGame game;
         EXPECT_EQ(LocalizationManager::GetSystemLanguage(), expected) << lang;
     }
 }
 
 TEST(LocalizationManager, AChosenLanguageSurvivesARestartAndABadSavedIndexIsIgnored) {
-    Lang locale("en_US.UTF-8");
+    LocaleVariables locale("en_US.UTF-8");
     TempFolder save;
     {
         TestGame game(WithTable(), {}, save.Path());
@@ -109,13 +87,13 @@ TEST(LocalizationManager, AChosenLanguageSurvivesARestartAndABadSavedIndexIsIgno
         EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
         Preferences::SetInt("SelectedLanguage", 7);
     }
-    Lang russian("ru_RU.UTF-8");
+    LocaleVariables russian("ru_RU.UTF-8");
     TestGame game(WithTable(), {}, save.Path());
     EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Russian);
 }
 
 TEST(LocalizationManager, ALookupShowsTheKeyWhereTheTableHasNoText) {
-    Lang locale("ru_RU.UTF-8");
+    LocaleVariables locale("ru_RU.UTF-8");
     TestGame game(WithTable());
     EXPECT_EQ(LocalizationManager::GetText("Jump"), "прыжок") << "the first of two items wins";
     EXPECT_EQ(LocalizationManager::GetText("Sea"), "Море") << "languages by name";
