@@ -135,6 +135,8 @@ TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBody
 )");
     game.Frames(60);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone enter Crate shape", "Crate enter Zone"}));
+    game.Frames(600);
+    EXPECT_EQ(Take(), std::vector<std::string>{}) << "a body come to rest inside stays inside";
 
     auto* motor = Find("Walker").GetComponent<CharacterMotor>();
     motor->SetVelocity({-4, 0, 0});
