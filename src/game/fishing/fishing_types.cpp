@@ -2,8 +2,8 @@
 
 #include "engine/scene/type.h"
 #include "game/fishing/auto_fishing.h"
-#include "game/fishing/fish_collection.h"
 #include "game/fishing/equipment.h"
+#include "game/fishing/fish_collection.h"
 #include "game/fishing/fishing_items.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/fishing_mini_game.h"
