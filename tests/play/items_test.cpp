@@ -12,6 +12,7 @@
 #include "game/app/player_data.h"
 #include "game/inventory/containers.h"
 #include "game/inventory/world_items.h"
+#include "support/bag_contents.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
@@ -19,17 +20,6 @@
 using namespace Inventory;
 
 namespace {
-/// What the bag holds, slot by slot, as names and counts ("Tin can x1"), empty slots as "".
-std::vector<std::string> Bag() {
-    std::vector<std::string> held;
-    for (const auto& slot : PlayerData::InventoryPresenter()->GetModel().Slots()) {
-        const auto& stack = slot->ItemsVolume();
-        held.push_back(stack->Count > 0
-                           ? stack->ItemInstance()->Config->PublicName + " x" + std::to_string(stack->Count)
-                           : "");
-    }
-    return held;
-}
 
 std::vector<std::string> Lying(const std::string& name) {
     std::vector<std::string> found;
@@ -67,12 +57,12 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
         PlayThrough game({.saveFolder = saves.Path()});
         game.Tap(Key::Tab);
         game.Frames(2);
-        EXPECT_EQ(Bag(), std::vector<std::string>(9, "")) << "a new player's bag is empty";
+        EXPECT_EQ(BagContents(), std::vector<std::string>(9, "")) << "a new player's bag is empty";
 
         PickUp(game, "Tin can");
         PickUp(game, "Old boot");
-        EXPECT_EQ(Bag()[0], "Tin can x1");
-        EXPECT_EQ(Bag()[1], "Old boot x1");
+        EXPECT_EQ(BagContents()[0], "Tin can x1");
+        EXPECT_EQ(BagContents()[1], "Old boot x1");
         EXPECT_TRUE(Shown(game, "HUD/Inventory/Bag/Slot/Block")) << "the first slot shows the can";
 
         // Hold the boot and throw it a little way ahead.
@@ -83,7 +73,7 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
         EXPECT_TRUE(Shown(game, "Held item/Throw mark"));
         game.Tap(Key::Q);
         game.Seconds(1.5f);
-        EXPECT_EQ(Bag()[1], "");
+        EXPECT_EQ(BagContents()[1], "");
         ASSERT_EQ(Lying("Old boot").size(), 1u) << "the boot lies in the world again";
         game.Screenshot(pictures / "items_thrown.png");
 
@@ -94,7 +84,7 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
     again.Frames(3);
     std::vector<std::string> expected(9, "");
     expected[0] = "Tin can x1";
-    EXPECT_EQ(Bag(), expected) << "the bag as it was left";
+    EXPECT_EQ(BagContents(), expected) << "the bag as it was left";
     EXPECT_EQ(Lying("Old boot").size(), 2u)
         << "the thrown boot, and the one that lies on the pier at every start";
     EXPECT_EQ(Lying("Tin can").size(), 1u);

@@ -259,6 +259,28 @@ bool PlayThrough::AimAt(std::string_view name) {
 }
 
 bool PlayThrough::WalkTo(std::string_view name, float within, float limit) {
+    return Walk(
+        name, within, limit, [this] { Press(Key::W); }, [this] { Release(Key::W); });
+}
+
+bool PlayThrough::WalkByStickTo(std::string_view name, float within, float limit) {
+    constexpr int thumb = 92;
+    const Vector2 stick = ScreenPointOf("Stick/Ring").value_or(Vector2(0));
+    bool down = false;
+    return Walk(
+        name, within, limit,
+        [&] {
+            if (down) return;
+            FingerDown(thumb, stick);
+            Frames(1);
+            FingerMove(thumb, stick + Vector2(0, 90));
+            down = true;
+        },
+        [&] { FingerUp(thumb, stick + Vector2(0, 90)); });
+}
+
+bool PlayThrough::Walk(std::string_view name, float within, float limit, const std::function<void()>& go,
+                       const std::function<void()>& stop) {
     const Vector3 target = Find(name).GetTransform().Position();
     auto distance = [&] {
         const Vector3 at = View().GetTransform().Position();
@@ -271,12 +293,12 @@ bool PlayThrough::WalkTo(std::string_view name, float within, float limit) {
         const float heading = HeadingAndPitch(eye.Forward()).x;
         const float turn = Turn(heading, HeadingAndPitch(target - eye.Position()).x);
         if (std::abs(turn) > 3) AimAt(name);
-        Press(Key::W);
+        go();
         Seconds(0.25f);
         walked += 0.25f;
         arrived = distance() < within;
     }
-    Release(Key::W);
+    stop();
     Frames(1);
     return arrived;
 }

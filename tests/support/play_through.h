@@ -81,6 +81,8 @@ public:
     /// Walks with the forward key, steering by look input, until within `within` metres (seen from
     /// above) of the object; whether it got there within `limit` seconds.
     bool WalkTo(std::string_view name, float within = 1.5f, float limit = 30);
+    /// The same by touch: a thumb holds the stick pushed up while another finger steers.
+    bool WalkByStickTo(std::string_view name, float within = 1.5f, float limit = 30);
     /// Taps an interface element where it shows.
     void TapOn(std::string_view name);
 
@@ -100,6 +102,8 @@ public:
 
 private:
     void CheckLog();
+    bool Walk(std::string_view name, float within, float limit, const std::function<void()>& go,
+              const std::function<void()>& stop);
 
     Options _options;
     std::unique_ptr<LogCapture> _log;

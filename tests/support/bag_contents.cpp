@@ -1,0 +1,15 @@
+#include "support/bag_contents.h"
+
+#include "game/app/player_data.h"
+#include "game/inventory/inventory_presenter.h"
+
+std::vector<std::string> BagContents() {
+    std::vector<std::string> held;
+    for (const auto& slot : PlayerData::InventoryPresenter()->GetModel().Slots()) {
+        const auto& stack = slot->ItemsVolume();
+        held.push_back(stack->Count > 0
+                           ? stack->ItemInstance()->Config->PublicName + " x" + std::to_string(stack->Count)
+                           : "");
+    }
+    return held;
+}
