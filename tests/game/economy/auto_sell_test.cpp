@@ -11,6 +11,14 @@
 #include "game/economy/currency_wallet.h"
 
 namespace {
+/// A small kinematic body far off that is a world item of that definition.
+std::string Loose(const std::string& name, int x, const std::string& config) {
+    return "- name: " + name + "\n  position: [" + std::to_string(x) +
+           ", 0, 0]\n  components:\n    SphereCollider: {radius: 0.2}\n    Rigidbody: {isKinematic: true}\n"
+           "    WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/" +
+           config + ".yaml}\n";
+}
+
 /// A barrel at the origin that sells through its station, with two income texts that rise 2 m in a
 /// second, and world items waiting far off: an eel whose body has two colliders, two perches, a boot,
 /// weed, and a plain body.
@@ -31,36 +39,14 @@ const std::string Barrel = R"(
     WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/eel.yaml, itemsAmount: 3}
   children:
     - {name: Tail, position: [0.3, 0, 0], components: {SphereCollider: {radius: 0.2}, Rigidbody: {isKinematic: true}}}
-- name: Perch 1
-  position: [30, 0, 0]
-  components:
-    SphereCollider: {radius: 0.2}
-    Rigidbody: {isKinematic: true}
-    WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/perch.yaml}
-- name: Perch 2
-  position: [40, 0, 0]
-  components:
-    SphereCollider: {radius: 0.2}
-    Rigidbody: {isKinematic: true}
-    WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/perch.yaml}
-- name: Boot
-  position: [50, 0, 0]
-  components:
-    SphereCollider: {radius: 0.2}
-    Rigidbody: {isKinematic: true}
-    WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/boot.yaml}
-- name: Weed
-  position: [60, 0, 0]
-  components:
-    SphereCollider: {radius: 0.2}
-    Rigidbody: {isKinematic: true}
-    WorldItemObject: {initializeOnAwake: true, configOnAwake: ItemConfigs/weed.yaml}
 - name: Stone
   position: [70, 0, 0]
   components:
     SphereCollider: {radius: 0.2}
     Rigidbody: {isKinematic: true}
-)";
+)" + Loose("Perch 1", 30, "perch") +
+                           Loose("Perch 2", 40, "perch") + Loose("Boot", 50, "boot") +
+                           Loose("Weed", 60, "weed");
 
 class AutoSellTest : public ::testing::Test {
 protected:
