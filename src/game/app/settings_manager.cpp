@@ -10,21 +10,21 @@ SettingsManager::State& SettingsManager::Current() {
 }
 
 SettingsManager::State& SettingsManager::Loaded() {
-    if (!Current().initialized) LoadSettings();
+    if (!Current()._initialized) LoadSettings();
     return Current();
 }
 
-float SettingsManager::Sensitivity() { return Loaded().sensitivity; }
-float SettingsManager::Volume() { return Loaded().volume; }
+float SettingsManager::Sensitivity() { return Loaded()._sensitivity; }
+float SettingsManager::Volume() { return Loaded()._volume; }
 
 void SettingsManager::SetSensitivity(float sensitivity) {
-    Loaded().sensitivity = sensitivity;
+    Loaded()._sensitivity = sensitivity;
     Current().onSettingsChanged.Raise();
     SaveSensitivity();
 }
 
 void SettingsManager::SetVolume(float volume) {
-    Loaded().volume = volume;
+    Loaded()._volume = volume;
     Current().onSettingsChanged.Raise();
     SaveVolume();
 }
@@ -39,14 +39,14 @@ float ReadSetting(const char* key) {
 
 void SettingsManager::LoadSettings() {
     auto& state = Current();
-    state.sensitivity = ReadSetting(SensitivitySaveKey);
-    state.volume = ReadSetting(VolumeSaveKey);
-    state.initialized = true;
+    state._sensitivity = ReadSetting(SensitivitySaveKey);
+    state._volume = ReadSetting(VolumeSaveKey);
+    state._initialized = true;
     state.onSettingsLoaded.Raise();
 }
 
-void SettingsManager::SaveSensitivity() { Preferences::SetFloat(SensitivitySaveKey, Current().sensitivity); }
-void SettingsManager::SaveVolume() { Preferences::SetFloat(VolumeSaveKey, Current().volume); }
+void SettingsManager::SaveSensitivity() { Preferences::SetFloat(SensitivitySaveKey, Current()._sensitivity); }
+void SettingsManager::SaveVolume() { Preferences::SetFloat(VolumeSaveKey, Current()._volume); }
 
 void SettingsManager::ResetSettings() {
     Preferences::DeleteKey(SensitivitySaveKey);

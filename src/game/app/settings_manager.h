@@ -25,9 +25,9 @@ public:
 
 private:
     struct State {
-        bool initialized = false;
-        float sensitivity = 1;
-        float volume = 1;
+        bool _initialized = false;
+        float _sensitivity = 1;
+        float _volume = 1;
         Event<> onSettingsChanged;
         Event<> onSettingsLoaded;
     };
