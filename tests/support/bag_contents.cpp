@@ -3,9 +3,9 @@
 #include "game/app/player_data.h"
 #include "game/inventory/inventory_presenter.h"
 
-std::vector<std::string> BagContents() {
+std::vector<std::string> SlotContents(const InventoryModel& model) {
     std::vector<std::string> held;
-    for (const auto& slot : PlayerData::InventoryPresenter()->GetModel().Slots()) {
+    for (const auto& slot : model.Slots()) {
         const auto& stack = slot->ItemsVolume();
         held.push_back(stack->Count > 0
                            ? stack->ItemInstance()->Config->PublicName + " x" + std::to_string(stack->Count)
@@ -13,3 +13,5 @@ std::vector<std::string> BagContents() {
     }
     return held;
 }
+
+std::vector<std::string> BagContents() { return SlotContents(PlayerData::InventoryPresenter()->GetModel()); }

@@ -142,6 +142,17 @@ void PlayThrough::Click() {
     Frames(1);
 }
 
+void PlayThrough::ClickAt(Vector2 at) {
+    Input::Post({.kind = InputEvent::Kind::MouseMove, .position = at, .delta = at - Input::MousePosition()});
+    Frames(1);
+    Click();
+}
+
+void PlayThrough::Wheel(int steps) {
+    Input::Post({.kind = InputEvent::Kind::Wheel, .delta = {0, static_cast<float>(steps)}});
+    Frames(1);
+}
+
 void PlayThrough::FingerDown(int finger, Vector2 at) {
     Input::Post({.kind = InputEvent::Kind::FingerDown, .position = at, .finger = finger});
 }

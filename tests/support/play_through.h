@@ -60,6 +60,10 @@ public:
     void MoveMouse(Vector2 delta);
     /// A left click where the pointer is.
     void Click();
+    /// Moves the pointer to a point of the screen (pixels from the bottom left) and clicks there.
+    void ClickAt(Vector2 at);
+    /// Turns the mouse wheel by steps, positive away from the player.
+    void Wheel(int steps);
 
     /// A finger lands, moves and lifts; points are pixels from the bottom left.
     void FingerDown(int finger, Vector2 at);
