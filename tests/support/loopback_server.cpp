@@ -48,7 +48,8 @@ void LoopbackServer::Serve() {
             _held.push_back(client);
             continue;
         }
-        const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+        const std::string answer = "HTTP/1.1 " + status +
+                                   "\r\nContent-Length: " + std::to_string(body.size()) +
                                    "\r\nConnection: close\r\n\r\n" + body;
         (void)write(client, answer.data(), answer.size());
         close(client);

@@ -156,7 +156,6 @@ CharacterMotor::Ground CharacterMotor::Classify(const RaycastHit& hit) const {
 }
 
 CharacterMotor::Ground CharacterMotor::ClassifyByShape(const RaycastHit& hit) const {
-
     const Vector3 up = Up();
     if (IsWalkable(hit.normal)) return {true, hit.normal};
     if (glm::dot(hit.normal, up) <= 0.01f) return {false, hit.normal};

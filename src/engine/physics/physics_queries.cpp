@@ -110,7 +110,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const Vector3 n = Maths::NormalizedOrZero(FromBullet(normal));
         if (filter.onlyApproaching && glm::dot(n, direction) > -1e-4f) return m_closestHitFraction;
-        const RaycastHit found{FromBullet(result.m_hitPointLocal), n, result.m_hitFraction * length, collider};
+        const RaycastHit found{FromBullet(result.m_hitPointLocal), n, result.m_hitFraction * length,
+                               collider};
         if (!all.empty()) {
             Keep(found);
             return m_closestHitFraction;

@@ -78,10 +78,10 @@ void Gizmos::DrawCross(const Vector3& center, float size, const Color& color, fl
 void Gizmos::DrawWireSphere(const Vector3& center, float radius, const Color& color, float width) {
     const std::pair<Vector3, Vector3> planes[] = {
         {Maths::Right, Maths::Up}, {Maths::Right, Maths::Forward}, {Maths::Up, Maths::Forward}};
-    for (const auto& [u, v] : planes) {
+    for (const auto& plane : planes) {
         auto point = [&](int i) {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / CircleSegments;
-            return center + (u * std::cos(angle) + v * std::sin(angle)) * radius;
+            return center + (plane.first * std::cos(angle) + plane.second * std::sin(angle)) * radius;
         };
         for (int i = 0; i < CircleSegments; ++i) _lines.push_back({point(i), point(i + 1), color, width});
     }

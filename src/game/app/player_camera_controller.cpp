@@ -131,9 +131,11 @@ float PlayerCameraController::ObstructionDistance(const Vector3& backwards, floa
         _obstructions);
     // The nearest hit ahead of the start; what the sphere starts inside does not count.
     float nearest = -1;
-    for (const RaycastHit& hit : std::span(_obstructions).first(static_cast<std::size_t>(_obstructionCount))) {
-        const bool ignored = std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
-                                         [&](const Ref<Collider>& collider) { return collider.Get() == hit.collider; });
+    for (const RaycastHit& hit :
+         std::span(_obstructions).first(static_cast<std::size_t>(_obstructionCount))) {
+        const bool ignored =
+            std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
+                        [&](const Ref<Collider>& collider) { return collider.Get() == hit.collider; });
         if (!ignored && hit.distance > 0 && (nearest < 0 || hit.distance < nearest)) nearest = hit.distance;
     }
     return nearest;

@@ -53,13 +53,14 @@ SheetJSONResponse SheetJSONResponse::Parse(const std::string& json) {
     for (const Json& line : root["values"]) {
         if (!line.is_array()) throw std::runtime_error("a line of 'values' is not a list");
         auto& cells = response.values.emplace_back();
-        for (const Json& cell : line) cells.push_back(cell.is_string() ? cell.get<std::string>() : cell.dump());
+        for (const Json& cell : line)
+            cells.push_back(cell.is_string() ? cell.get<std::string>() : cell.dump());
     }
     return response;
 }
 
 LocalizationData SheetJSONResponse::ToLocalizationData() const {
-    if (majorDimension != "" && majorDimension != "ROWS" && majorDimension != "COLUMNS")
+    if (!majorDimension.empty() && majorDimension != "ROWS" && majorDimension != "COLUMNS")
         throw std::runtime_error("majorDimension is '" + majorDimension + "', not ROWS or COLUMNS");
     const auto rows = majorDimension == "COLUMNS" ? Transposed(values) : values;
     if (rows.empty()) throw std::runtime_error("the sheet is empty");
@@ -68,7 +69,8 @@ LocalizationData SheetJSONResponse::ToLocalizationData() const {
     for (std::size_t line = 1; line < rows.size(); ++line) {
         const auto& cells = rows[line];
         if (cells.empty() || IsBlank(cells.front())) continue;
-        TextItem& item = data.LocalizationItems.emplace_back(cells.front(), std::map<SystemLanguage, std::string>{});
+        TextItem& item =
+            data.LocalizationItems.emplace_back(cells.front(), std::map<SystemLanguage, std::string>{});
         for (std::size_t i = 1; i < cells.size() && i <= languages.size(); ++i)
             if (!cells[i].empty()) item.Texts[languages[i - 1]] = cells[i];
     }
@@ -120,7 +122,8 @@ void LocalizationWebToLocalLoader::Store(const std::string& json) const {
     try {
         data = SheetJSONResponse::Parse(json).ToLocalizationData();
     } catch (const std::runtime_error& error) {
-        Log::Error("{}: the sheet at {} is not a text table: {}", Component::Describe(), sheetUrl, error.what());
+        Log::Error("{}: the sheet at {} is not a text table: {}", Component::Describe(), sheetUrl,
+                   error.what());
         return;
     }
     const std::size_t count = data.LocalizationItems.size();

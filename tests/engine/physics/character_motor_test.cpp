@@ -347,8 +347,8 @@ TEST_F(CharacterMotorTest, TeleportsWithoutDrawingTheWayAndJumpsAndLands) {
 }
 
 TEST_F(CharacterMotorTest, TellsItsControllerWhatItMeetsAndLetsItSayWhatIsGround) {
-    const std::string scene = Floor + Box("Crate", {-0.6f, 0.5f, 0}, {1, 1, 1}) +
-                              Box("Wall", {3, 1, 0}, {0.2f, 2, 6});
+    const std::string scene =
+        Floor + Box("Crate", {-0.6f, 0.5f, 0}, {1, 1, 1}) + Box("Wall", {3, 1, 0}, {0.2f, 2, 6});
     game->Build(scene + R"(
 - name: Player
   components: {CharacterMotor: {}, Listener: {speed: 3}}

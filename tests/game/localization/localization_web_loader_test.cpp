@@ -50,8 +50,10 @@ protected:
     }
     /// Calls the command as a wired event would, and plays until its answer is in.
     void Load(LocalizationWebToLocalLoader& loader) {
-        TypeRegistry::Current().Find("LocalizationWebToLocalLoader")->FindOperation("LoadLocalizationData")->call(
-            &loader);
+        TypeRegistry::Current()
+            .Find("LocalizationWebToLocalLoader")
+            ->FindOperation("LoadLocalizationData")
+            ->call(&loader);
         for (int i = 0; i < 2000 && loader.IsLoading(); ++i) {
             game->Frames(1);
             std::this_thread::sleep_for(1ms);
@@ -100,7 +102,8 @@ TEST_F(LocalizationWebLoaderTest, AFailureSaysWhyAndLeavesTheTableAsItWas) {
         {"outside the editor", false, false, "200 OK", Sheet, "only in the editor", 0},
         {"offline", true, true, "200 OK", Sheet, "the game is offline", 0},
         {"a refusal", true, false, "404 Not Found", "", "did not answer (status 404)", 1},
-        {"not JSON", true, false, "200 OK", "<html>", "is not a text table: the answer is not a JSON object", 1},
+        {"not JSON", true, false, "200 OK", "<html>", "is not a text table: the answer is not a JSON object",
+         1},
         {"no values", true, false, "200 OK", R"({"range": "A1"})", "has no 'values' list", 1},
         {"an unknown column", true, false, "200 OK", R"({"values": [["Key", "English", "Elvish"]]})",
          "the header's cell 3, 'Elvish', is not a language", 1},
