@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
                                        : "the size is WxH, from 64 to 16384 pixels each, such as 1280x720";
     });
     app.add_flag("--offline", options.offline, "Send no request over the network");
-    app.add_flag("--editor", options.editor, "Run the content's validation steps and editor commands");
-    app.add_option("--select", options.select, "Object whose gizmos the editor draws");
+    auto* editor =
+        app.add_flag("--editor", options.editor, "Run the content's validation steps and editor commands");
+    app.add_option("--select", options.select, "Object whose gizmos the editor draws, as a path of names")
+        ->needs(editor);
     app.add_flag("--version", version, "Print the version and exit");
     try {
         app.parse(argc, argv);

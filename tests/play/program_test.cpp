@@ -53,4 +53,7 @@ TEST(Program, PrintsItsVersionAndRefusesAWrongOption) {
     Program wrong({"--seed", "many"});
     EXPECT_NE(wrong.Wait(), 0);
     EXPECT_FALSE(wrong.Errors().empty());
+    Program selectAlone({"--select", "Pier"});
+    EXPECT_NE(selectAlone.Wait(), 0);
+    EXPECT_NE(selectAlone.Errors().find("--editor"), std::string::npos) << selectAlone.Errors();
 }

@@ -25,9 +25,10 @@ LoopbackServer::~LoopbackServer() {
     for (int client : _held) close(client);
 }
 
-void LoopbackServer::Answer(std::string status) {
+void LoopbackServer::Answer(std::string status, std::string body) {
     std::lock_guard lock(_mutex);
     _status = std::move(status);
+    _body = std::move(body);
 }
 
 void LoopbackServer::Serve() {
@@ -36,18 +37,20 @@ void LoopbackServer::Serve() {
         if (client < 0) return;
         char buffer[2048];
         (void)read(client, buffer, sizeof buffer);
-        std::string status;
+        std::string status, body;
         {
             std::lock_guard lock(_mutex);
             status = _status;
+            body = _body;
         }
         ++_requests;
         if (status.empty()) {
             _held.push_back(client);
             continue;
         }
-        const std::string answer =
-            "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        const std::string answer = "HTTP/1.1 " + status +
+                                   "\r\nContent-Length: " + std::to_string(body.size()) +
+                                   "\r\nConnection: close\r\n\r\n" + body;
         (void)write(client, answer.data(), answer.size());
         close(client);
     }

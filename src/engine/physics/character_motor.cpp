@@ -146,6 +146,16 @@ bool CharacterMotor::IsLow(const Vector3& position, const Vector3& point) const 
 }
 
 CharacterMotor::Ground CharacterMotor::Classify(const RaycastHit& hit) const {
+    Ground ground = ClassifyByShape(hit);
+    if (ICharacterController* controller = ActiveController(); controller && hit.collider) {
+        HitStabilityReport report{ground.walkable, ground.normal};
+        controller->ProcessHitStabilityReport({*hit.collider, hit.normal, hit.point}, report);
+        ground = {report.IsStable, report.GroundNormal};
+    }
+    return ground;
+}
+
+CharacterMotor::Ground CharacterMotor::ClassifyByShape(const RaycastHit& hit) const {
     const Vector3 up = Up();
     if (IsWalkable(hit.normal)) return {true, hit.normal};
     if (glm::dot(hit.normal, up) <= 0.01f) return {false, hit.normal};
@@ -197,6 +207,7 @@ Vector3 CharacterMotor::MoveAndSlide(Vector3 position, Vector3 movement, bool wa
         movement = direction * (length - travel);
 
         const Ground ground = Classify(*hit);
+        if (!carried) Report(&ICharacterController::OnMovementHit, *hit, ground);
         Vector3 normal = hit->normal;
         if (ground.walkable && !carried) {
             Land(*hit, ground);
@@ -260,6 +271,7 @@ void CharacterMotor::ProbeGround(bool snap) {
         const auto hit = Sweep(position, down);
         if (!hit) return;
         const Ground ground = Classify(*hit);
+        Report(&ICharacterController::OnGroundHit, *hit, ground);
         if (!_foundGround) {
             _foundGround = true;
             _groundNormal = ground.normal;
@@ -303,6 +315,9 @@ void CharacterMotor::ResolveOverlaps() {
     for (int round = 0; round < OverlapRounds; ++round) {
         auto contacts =
             PhysicsWorld::Current().Penetrations(probe, CapsuleCenter(_position), _rotation, Filter(false));
+        if (ICharacterController* controller = ActiveController(); controller && round == 0)
+            for (const Penetration& contact : contacts)
+                if (contact.depth > Reach + Skin) controller->OnDiscreteCollisionDetected(*contact.collider);
         std::sort(contacts.begin(), contacts.end(),
                   [](const Penetration& a, const Penetration& b) { return a.depth > b.depth; });
         Vector3 push(0);
@@ -319,6 +334,12 @@ void CharacterMotor::ResolveOverlaps() {
         }
         _position += push;
     }
+}
+
+void CharacterMotor::Report(void (ICharacterController::*report)(const MotorHit&, const HitStabilityReport&),
+                            const RaycastHit& hit, const Ground& ground) const {
+    if (ICharacterController* controller = ActiveController(); controller && hit.collider)
+        (controller->*report)({*hit.collider, hit.normal, hit.point}, {ground.walkable, ground.normal});
 }
 
 ICharacterController* CharacterMotor::ActiveController() const {
@@ -411,9 +432,13 @@ void CharacterMotor::SetCapsule(float radius, float height, float centerHeight) 
     if (capsule._state) PhysicsWorld::Current().PlaceCapsule(capsule, _position, _rotation, true);
 }
 
-std::vector<Collider*> CharacterMotor::OverlapCapsule() const {
-    if (!_capsule) return {};
-    return PhysicsWorld::Current().Overlap(Shape(), CapsuleCenter(_position), _rotation, Filter(false));
+int CharacterMotor::OverlapCapsule(std::span<Collider*> colliders) const {
+    if (!_capsule) return 0;
+    const auto found =
+        PhysicsWorld::Current().Overlap(Shape(), CapsuleCenter(_position), _rotation, Filter(false));
+    const std::size_t count = std::min(found.size(), colliders.size());
+    std::copy_n(found.begin(), count, colliders.begin());
+    return static_cast<int>(count);
 }
 
 void CharacterMotor::Interpolate(float fraction) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -16,10 +17,25 @@ class CapsuleCollider;
 struct QueryFilter;
 struct QueryShape;
 
+/// Whether a surface the motor touched is ground to stand on, and which way that ground faces.
+struct HitStabilityReport {
+    bool IsStable = false;
+    Vector3 GroundNormal{0, 1, 0};
+};
+
+/// A surface the motor met: what, where, and facing which way.
+struct MotorHit {
+    const Collider& collider;
+    Vector3 normal;
+    Vector3 point;
+};
+
 /// A component that steers a motor from inside its physics step: the motor asks it, in this order, before
 /// the step, after it found its ground, for the rotation and the velocity to move with, and after the move;
-/// and, for each collider it meets, whether to collide with it. The pose it reads from the motor meanwhile
-/// is the one the step is working on.
+/// and, for each collider it meets, whether to collide with it. It hears of what the motor meets: each
+/// surface, with a say over whether it is ground to stand on; what the move runs into; the ground found
+/// below; and what the capsule was found sunk into and pushed out of. The pose it reads from the motor
+/// meanwhile is the one the step is working on.
 class ICharacterController : public Component {
 public:
     virtual void BeforeCharacterUpdate(float /*seconds*/) {}
@@ -28,6 +44,14 @@ public:
     virtual void UpdateVelocity(Vector3& velocity, float seconds) = 0;
     virtual void AfterCharacterUpdate(float /*seconds*/) {}
     virtual bool IsColliderValidForCollisions(const Collider& /*collider*/) { return true; }
+    /// The motor's judgement of a surface, which the controller may overrule.
+    virtual void ProcessHitStabilityReport(const MotorHit& /*hit*/, HitStabilityReport& /*report*/) {}
+    /// The move ran into this surface and slides along it, or stands on it.
+    virtual void OnMovementHit(const MotorHit& /*hit*/, const HitStabilityReport& /*report*/) {}
+    /// A surface that the search for ground below meets at the end of the step, walkable or not.
+    virtual void OnGroundHit(const MotorHit& /*hit*/, const HitStabilityReport& /*report*/) {}
+    /// The capsule was found sunk into this collider at the start of the step, and is pushed out.
+    virtual void OnDiscreteCollisionDetected(const Collider& /*collider*/) {}
 };
 
 /// Walks a capsule through the scene in the physics step: it slides along walls, climbs steps, keeps
@@ -76,8 +100,9 @@ public:
     float Radius() const;
     /// Changes the capsule: radius, height from end to end, and its centre's height above the position.
     void SetCapsule(float radius, float height, float centerHeight);
-    /// The solid colliders that the capsule overlaps where it stands, triggers left out.
-    std::vector<Collider*> OverlapCapsule() const;
+    /// The solid colliders that the capsule overlaps where it stands, triggers left out, as many as
+    /// `colliders` holds; returns how many it wrote.
+    int OverlapCapsule(std::span<Collider*> colliders) const;
     /// Colliders for which this answers false are passed through; unset, all are solid.
     void SetCollisionFilter(std::function<bool(const Collider&)> filter) { _filter = std::move(filter); }
     /// The component asked for rotation and velocity in each step while it is active and enabled; null
@@ -110,7 +135,12 @@ private:
     Vector3 CapsuleCenter(const Vector3& position) const;
     std::optional<RaycastHit> Sweep(const Vector3& from, const Vector3& movement,
                                     const Collider* ignore = nullptr) const;
+    /// Whether the surface is ground, as the controller has the last word on it.
     Ground Classify(const RaycastHit& hit) const;
+    Ground ClassifyByShape(const RaycastHit& hit) const;
+    /// Tells the controller, if any, of a surface met.
+    void Report(void (ICharacterController::*report)(const MotorHit&, const HitStabilityReport&),
+                const RaycastHit& hit, const Ground& ground) const;
     bool IsWalkable(const Vector3& normal) const;
     bool IsLow(const Vector3& position, const Vector3& point) const;
     void RidePlatform(float seconds);

@@ -89,8 +89,12 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     Vector3 direction;
     float length;
     std::optional<RaycastHit> hit;
+    // With room for hits, it keeps every collider's nearest there instead of the nearest of all.
+    std::span<RaycastHit> all;
+    int count = 0;
 
-    SweepCallback(const QueryFilter& f, const Vector3& d, float l) : filter(f), direction(d), length(l) {}
+    SweepCallback(const QueryFilter& f, const Vector3& d, float l, std::span<RaycastHit> a = {})
+        : filter(f), direction(d), length(l), all(a) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return NeedsObject(proxy, filter, nullptr);
@@ -106,10 +110,27 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const Vector3 n = Maths::NormalizedOrZero(FromBullet(normal));
         if (filter.onlyApproaching && glm::dot(n, direction) > -1e-4f) return m_closestHitFraction;
+        const RaycastHit found{FromBullet(result.m_hitPointLocal), n, result.m_hitFraction * length,
+                               collider};
+        if (!all.empty()) {
+            Keep(found);
+            return m_closestHitFraction;
+        }
         if (result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
-        hit = RaycastHit{FromBullet(result.m_hitPointLocal), n, result.m_hitFraction * length, collider};
+        hit = found;
         return result.m_hitFraction;
+    }
+
+    void Keep(const RaycastHit& found) {
+        const auto kept = all.first(static_cast<std::size_t>(count));
+        auto same = std::find_if(kept.begin(), kept.end(),
+                                 [&](const RaycastHit& h) { return h.collider == found.collider; });
+        if (same != kept.end()) {
+            if (found.distance < same->distance) *same = found;
+        } else if (count < static_cast<int>(all.size())) {
+            all[static_cast<std::size_t>(count++)] = found;
+        }
     }
 };
 
@@ -211,6 +232,18 @@ std::optional<RaycastHit> PhysicsWorld::CastShape(const QueryShape& shape, const
     Dynamics().convexSweepTest(bulletShape.get(), ToBullet(position, rotation),
                                ToBullet(position + direction * length, rotation), callback);
     return callback.hit;
+}
+
+int PhysicsWorld::CastShapeAll(const QueryShape& shape, const Vector3& position, const Quaternion& rotation,
+                               const Vector3& direction, float distance, const QueryFilter& filter,
+                               std::span<RaycastHit> hits) const {
+    const float length = Reach(distance);
+    if (!(length > 1e-6f) || hits.empty()) return 0;
+    const auto bulletShape = MakeShape(shape);
+    SweepCallback callback(filter, direction, length, hits);
+    Dynamics().convexSweepTest(bulletShape.get(), ToBullet(position, rotation),
+                               ToBullet(position + direction * length, rotation), callback);
+    return callback.count;
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(const QueryShape& shape, const Vector3& position,

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,11 @@ public:
     std::optional<RaycastHit> CastShape(const QueryShape& shape, const Vector3& position,
                                         const Quaternion& rotation, const Vector3& direction, float distance,
                                         const QueryFilter& filter) const;
+    /// Every collider the sweep meets, each at its nearest, in no order, as many as `hits` holds;
+    /// returns how many it wrote. The room is the caller's, kept from frame to frame.
+    int CastShapeAll(const QueryShape& shape, const Vector3& position, const Quaternion& rotation,
+                     const Vector3& direction, float distance, const QueryFilter& filter,
+                     std::span<RaycastHit> hits) const;
     std::vector<Collider*> Overlap(const QueryShape& shape, const Vector3& position,
                                    const Quaternion& rotation, const QueryFilter& filter) const;
     std::vector<Penetration> Penetrations(const QueryShape& shape, const Vector3& position,

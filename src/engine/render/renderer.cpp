@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/driver_memory.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/interface_pass.h"
 #include "engine/render/line_pass.h"
@@ -38,7 +39,7 @@ struct Renderer::Passes {
         depthCopy = std::make_unique<GlTarget>(size.x, size.y, false);
     }
 
-    void DrawCamera(const Camera& camera) {
+    void DrawCamera(const Camera& camera, const Gizmos& gizmos) {
         const Sky* current = Sky::Current();
         const Transform& transform = camera.GetTransform();
         const RenderView view{camera,
@@ -59,8 +60,9 @@ struct Renderer::Passes {
             water.Draw(view, depthCopy->Depth());
         }
         lines.Draw(view);
-        if (&camera == Camera::Main())
-            interface.Draw(UiDrawList::Current(), true, view.viewProjection, stats);
+        if (&camera != Camera::Main()) return;
+        interface.Draw(UiDrawList::Current(), true, view.viewProjection, stats);
+        lines.DrawGizmos(view, gizmos);
     }
 
     void Clear(const RenderView& view) {
@@ -113,7 +115,8 @@ void Renderer::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) passes.DrawCamera(*camera);
+    const Gizmos gizmos = Gizmos::Gather();
+    for (const Camera* camera : cameras) passes.DrawCamera(*camera, gizmos);
     passes.interface.Draw(
         UiDrawList::Current(), false,
         glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y), -1.f, 1.f),

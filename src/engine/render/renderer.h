@@ -11,6 +11,8 @@ struct RenderStats {
     int triangles = 0;
     /// Objects and batches left out because no camera that draws their layer could see them.
     int culled = 0;
+    /// The editor's shapes drawn over the scene.
+    int gizmos = 0;
 };
 
 /// Draws the frame with every enabled camera in order of depth, then the interface over it, into a

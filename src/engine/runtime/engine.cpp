@@ -13,6 +13,7 @@
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/engine_types.h"
@@ -69,6 +70,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 void Engine::Boot() {
     Random::Seed(_options.seed);
     Application::SetInEditor(_options.editor);
+    Gizmos::Select(_options.select);
     Resources::SetRoot(_options.assets);
     Preferences::Open(_options.saveFolder);
     WebRequest::SetOffline(_options.offline);

@@ -14,6 +14,8 @@ public:
 
     /// Sends a HEAD request to the address at once.
     static std::shared_ptr<WebRequest> Head(const std::string& url);
+    /// Sends a GET request to the address at once; its answer's body arrives as Text.
+    static std::shared_ptr<WebRequest> Get(const std::string& url);
 
     /// With offline on, every request fails at once without a byte sent.
     static void SetOffline(bool offline);
@@ -27,6 +29,8 @@ public:
     bool IsDone() const { return _result != Result::InProgress; }
     Result GetResult() const { return _result; }
     long ResponseCode() const { return _responseCode; }
+    /// The body of a GET request's answer, once done.
+    const std::string& Text() const { return _text; }
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -34,15 +38,18 @@ public:
 
 private:
     WebRequest() = default;
-    void Send(const std::string& url);
+    static std::shared_ptr<WebRequest> Start(const std::string& url, bool withBody);
+    void Send(const std::string& url, bool withBody);
 
     // Written by the request's thread, read at delivery.
     std::atomic<bool> _finished = false;
     std::atomic<bool> _cancelled = false;
     std::atomic<int> _answer = static_cast<int>(Result::InProgress);
     std::atomic<long> _answerCode = 0;
+    std::string _body;  // the thread's until it has finished
     std::thread _thread;
 
     Result _result = Result::InProgress;
     long _responseCode = 0;
+    std::string _text;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
@@ -122,17 +123,22 @@ void PlayerCameraController::UpdateWithInput(float deltaTime, float zoomInput, V
                      (targetRotation * Maths::Up) * FollowPointFraming.y);
 }
 
-float PlayerCameraController::ObstructionDistance(const Vector3& backwards, float distance) const {
+float PlayerCameraController::ObstructionDistance(const Vector3& backwards, float distance) {
     if (distance <= 0) return -1;
-    QueryFilter filter{.layers = ObstructionLayers, .triggers = false};
-    filter.accept = [this](const Collider& collider) {
-        return std::none_of(IgnoredColliders.begin(), IgnoredColliders.end(),
-                            [&](const Ref<Collider>& ignored) { return ignored.Get() == &collider; });
-    };
-    const auto hit = PhysicsWorld::Current().CastShape(
+    _obstructionCount = PhysicsWorld::Current().CastShapeAll(
         {.kind = QueryShape::Kind::Sphere, .radius = ObstructionCheckRadius}, _currentFollowPosition,
-        glm::identity<Quaternion>(), backwards, distance, filter);
-    return hit && hit->distance > 0 ? hit->distance : -1;
+        glm::identity<Quaternion>(), backwards, distance, {.layers = ObstructionLayers, .triggers = false},
+        _obstructions);
+    // The nearest hit ahead of the start; what the sphere starts inside does not count.
+    float nearest = -1;
+    for (const RaycastHit& hit :
+         std::span(_obstructions).first(static_cast<std::size_t>(_obstructionCount))) {
+        const bool ignored =
+            std::any_of(IgnoredColliders.begin(), IgnoredColliders.end(),
+                        [&](const Ref<Collider>& collider) { return collider.Get() == hit.collider; });
+        if (!ignored && hit.distance > 0 && (nearest < 0 || hit.distance < nearest)) nearest = hit.distance;
+    }
+    return nearest;
 }
 
 void PlayerCameraController::ResetCameraRotation() {

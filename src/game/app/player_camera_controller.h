@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -78,7 +79,7 @@ private:
     void OnFrame() override;
     void KeepEditorValuesInRange();
     /// The nearest obstacle behind the follow point within `distance`, or a negative number.
-    float ObstructionDistance(const Vector3& backwards, float distance) const;
+    float ObstructionDistance(const Vector3& backwards, float distance);
 
     Ref<Transform> _followTransform;
     Vector3 _planarDirection = Maths::Forward;
@@ -86,6 +87,8 @@ private:
     float _currentDistance = 0;
     float _targetVerticalAngle = 0;
     bool _distanceIsObstructed = false;
+    std::array<RaycastHit, MaxObstructions> _obstructions{};
+    int _obstructionCount = 0;
     Vector3 _currentFollowPosition{0};
     Vector3 _localRotationWhenLocked{0};
     bool _isLocked = false;

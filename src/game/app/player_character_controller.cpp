@@ -264,7 +264,7 @@ void PlayerCharacterController::AfterCharacterUpdate(float deltaTime) {
     }
     if (_isCrouching && !_shouldBeCrouching) {
         StandUp(DefaultCapsuleHeight);
-        if (!GetMotor().OverlapCapsule().empty()) {
+        if (GetMotor().OverlapCapsule(_probedColliders) > 0) {
             Crouch();
             return;
         }

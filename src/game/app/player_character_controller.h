@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -138,4 +139,5 @@ private:
     Vector3 _internalVelocityAdd{0};
     bool _shouldBeCrouching = false;
     bool _isCrouching = false;
+    std::array<Collider*, 8> _probedColliders{};  // what stands in the way of standing up
 };

@@ -34,6 +34,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Component<RotationFollower>("RotationFollower");
     registry.Component<RotationYFollower>("RotationYFollower");
     registry.Component<ChangePositionOnStart>("ChangePositionOnStart");
+    registry.Component<BetterBoxColliderGizmos>("BetterBoxColliderGizmos");
     registry.Component<InstantiateFunction>("InstantiateFunction");
     registry.Component<NonStaticFunctions>("NonStaticFunctions");
     registry.Component<GridLayoutCellXZExpander>("GridLayoutCellXZExpander");

@@ -1,5 +1,6 @@
 #include "game/core/scene_utilities.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/navigation.h"
 #include "engine/scene/world.h"
 #include "game/core/template_copy.h"
@@ -24,6 +25,35 @@ void ChangePositionOnStart::Describe(Type<ChangePositionOnStart>& type) {
 void ChangePositionOnStart::OnFirstFrame() {
     if (useOutsideEditor && transformToMove)
         transformToMove->SetPosition(GetTransform().Position() + offsetPosition);
+}
+
+void ChangePositionOnStart::DrawGizmos(Gizmos& gizmos) const {
+    constexpr float Width = 2;
+    const Vector3 destination = GetTransform().Position() + offsetPosition;
+    gizmos.DrawCross(destination, 0.1f, {1, 0, 0, 1}, Width);
+    gizmos.DrawWireSphere(destination, 0.15f, {1, 0.92f, 0.016f, 1}, Width);
+    gizmos.DrawArrow(GetTransform().Position(), destination, {0, 1, 1, 1}, Width);
+}
+
+void BetterBoxColliderGizmos::Describe(Type<BetterBoxColliderGizmos>& type) {
+    type.Field("transparency", &BetterBoxColliderGizmos::transparency, {.min = 0, .max = 1})
+        .Field("alwaysDraw", &BetterBoxColliderGizmos::alwaysDraw)
+        .Field("color", &BetterBoxColliderGizmos::color)
+        .Validate(&BetterBoxColliderGizmos::FindOwnBoxCollider);
+}
+
+void BetterBoxColliderGizmos::FindOwnBoxCollider() {
+    _boxCollider = Object().GetComponent<BoxCollider>();
+    if (!_boxCollider) Log::Warning("{} has no BoxCollider to show", Component::Describe());
+}
+
+void BetterBoxColliderGizmos::DrawGizmos(Gizmos& gizmos) const {
+    const BoxCollider* box = _boxCollider.Get();
+    if (!box) return;
+    // The collider's centre moves, turns and scales with its object, as the collider itself does.
+    const Transform& transform = GetTransform();
+    gizmos.DrawSolidBox(transform.TransformPoint(box->center), transform.Rotation(),
+                        box->size * transform.LossyScale(), {color.r, color.g, color.b, transparency});
 }
 
 void InstantiateFunction::Describe(Type<InstantiateFunction>& type) {

@@ -6,7 +6,9 @@
 #include "engine/base/maths.h"
 #include "engine/base/process_state.h"
 #include "engine/base/ref.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/render/gizmos.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
@@ -28,16 +30,35 @@ struct RayCastSettings {
 };
 
 /// Moves another transform to this component's place plus an offset before the first frame.
-class ChangePositionOnStart : public Component {
+class ChangePositionOnStart : public Component, public GizmoDrawer {
 public:
     Ref<Transform> transformToMove;
     Vector3 offsetPosition{0};
     bool useOutsideEditor = false;  ///< Off: the move is left to the one who places things by hand.
 
     static void Describe(Type<ChangePositionOnStart>& type);
+    /// The destination, with an arrow to it from here.
+    void DrawGizmos(Gizmos& gizmos) const override;
 
 private:
     void OnFirstFrame() override;
+};
+
+/// Shows the box collider of its object as a see-through box in the editor.
+class BetterBoxColliderGizmos : public Component, public GizmoDrawer {
+public:
+    float transparency = 0.22f;
+    bool alwaysDraw = false;
+    Color color{0, 1, 0, 1};
+
+    static void Describe(Type<BetterBoxColliderGizmos>& type);
+    void DrawGizmos(Gizmos& gizmos) const override;
+    bool AlwaysDrawGizmos() const override { return alwaysDraw; }
+
+private:
+    void FindOwnBoxCollider();
+
+    Ref<BoxCollider> _boxCollider;
 };
 
 /// Lets wired events make copies of a template at this component's place.

@@ -35,6 +35,15 @@ void PositionTrigger::OnFrame() {
     TriggerIfDifferenceIsAccording(difference[axis], triggerPositionDifference[axis]);
 }
 
+void PositionTrigger::DrawGizmos(Gizmos& gizmos) const {
+    const Vector3 origin = originTransform ? originTransform->Position() : GetTransform().Position();
+    const float length = greaterThan ? gizmoArrowSizeMultiplier : -gizmoArrowSizeMultiplier;
+    const std::pair<bool, Vector3> axes[] = {
+        {axisToCount.x, Maths::Right}, {axisToCount.y, Maths::Up}, {axisToCount.z, Maths::Forward}};
+    for (const auto& [counted, axis] : axes)
+        if (counted) gizmos.DrawArrow(origin, origin + axis * length, {1, 1, 1, 1});
+}
+
 void PositionTrigger::TriggerIfDifferenceIsAccording(float difference, float expectedDifference) {
     if (IsAccording(difference, expectedDifference)) Trigger();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/event.h"
 #include "engine/base/maths.h"
 #include "engine/base/ref.h"
+#include "engine/render/gizmos.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/transform.h"
@@ -18,7 +19,7 @@ struct AxisToCount {
 };
 
 /// Fires once a watched object has moved far enough from an origin along one axis.
-class PositionTrigger : public Component {
+class PositionTrigger : public Component, public GizmoDrawer {
 public:
     Event<> OnTriggered;
 
@@ -37,6 +38,8 @@ public:
     void Trigger();
     void TriggerIfDifferenceIsAccording(float difference, float expectedDifference);
     bool WasTriggered() const { return _wasTriggered; }
+    /// An arrow from the origin along each counted axis, the way the watched object must go.
+    void DrawGizmos(Gizmos& gizmos) const override;
 
 private:
     void OnFrame() override;

@@ -86,8 +86,10 @@ void AToggleable::OnStateChanged(bool) {}
 
 template <bool OnByDefault>
 void ClientRequestSwitch<OnByDefault>::SetRequest(const Component& client, bool requested) {
-    const bool changed = requested ? _clients.Add(client) : _clients.Remove(client);
-    if (changed) UpdateState();
+    if (requested ? _clients.Add(client) : _clients.Remove(client)) {
+        _count += requested ? 1 : -1;
+        UpdateState();
+    }
 }
 
 template <bool OnByDefault>
@@ -114,7 +116,7 @@ void ClientRequestSwitch<OnByDefault>::DiscardClientRequests(const Component& cl
 
 template <bool OnByDefault>
 bool ClientRequestSwitch<OnByDefault>::DetermineEnabledState() const {
-    return OnByDefault ? _clients.Count() <= 0 : _clients.Count() > 0;
+    return OnByDefault ? _count <= 0 : _count > 0;
 }
 
 template class ClientRequestSwitch<true>;
@@ -132,7 +134,7 @@ void AToggleableEnabled::OnFirstFrame() {
 }
 
 void AToggleableEnabled::DebugClients() const {
-    Log::Info("--- {} has {} Disable Clients:", Component::Describe(), _disableClients.Count());
+    Log::Info("--- {} has {} Disable Clients:", Component::Describe(), _disableClientsCount);
     for (const std::string& client : _disableClients.Describe()) Log::Info("{}", client);
     Log::Info("---");
 }

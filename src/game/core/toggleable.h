@@ -16,7 +16,6 @@ public:
     /// False when the client was not listed.
     bool Remove(const Component& client);
     bool Contains(const Component& client) const;
-    int Count() const { return static_cast<int>(_clients.size()); }
     /// The clients' text forms, in order.
     std::vector<std::string> Describe() const;
 
@@ -93,14 +92,15 @@ public:
     void Disable(const Component& client) override;
 
 protected:
-    /// Takes the kind's own list, which it keeps under its own name.
-    explicit ClientRequestSwitch(ClientRequests& clients) : _clients(clients) {}
+    /// Takes the kind's own list and its count, which it keeps under their own names.
+    ClientRequestSwitch(ClientRequests& clients, int& count) : _clients(clients), _count(count) {}
     bool DetermineEnabledState() const override;
 
 private:
     void SetRequest(const Component& client, bool requested);
 
     ClientRequests& _clients;
+    int& _count;  // follows every addition to the list and removal from it
 };
 
 /// A switch that is on until at least one client asks it off.
@@ -108,7 +108,7 @@ class AToggleableEnabled : public ClientRequestSwitch<true> {
 public:
     bool disableOnStart = false;
 
-    AToggleableEnabled() : ClientRequestSwitch(_disableClients) {}
+    AToggleableEnabled() : ClientRequestSwitch(_disableClients, _disableClientsCount) {}
     static void Describe(Type<AToggleableEnabled>& type);
     /// Logs the clients that hold the switch off.
     void DebugClients() const;
@@ -118,6 +118,7 @@ protected:
 
 private:
     ClientRequests _disableClients;
+    int _disableClientsCount = 0;
 };
 
 /// A switch that is off until at least one client asks it on.
@@ -125,7 +126,7 @@ class AToggleableDisabled : public ClientRequestSwitch<false> {
 public:
     bool enableOnStart = false;
 
-    AToggleableDisabled() : ClientRequestSwitch(_enableClients) {}
+    AToggleableDisabled() : ClientRequestSwitch(_enableClients, _enableClientsCount) {}
     static void Describe(Type<AToggleableDisabled>& type);
 
 protected:
@@ -133,6 +134,7 @@ protected:
 
 private:
     ClientRequests _enableClients;
+    int _enableClientsCount = 0;
 };
 
 /// Flips its own object's active flag when a wired event asks.

@@ -45,7 +45,7 @@ void ItemBase::OnDisable() {
 
 void ItemBase::PickUpThisItem(const InteractionData&) { PickUpThisItem(); }
 
-void ItemBase::PickUpThisItem() { Log::Warning("Logic not finished! {{Pick Up}}"); }
+void ItemBase::PickUpThisItem() { Log::Write(LogLevel::Warning, "Logic not finished! {Pick Up}"); }
 
 bool ItemBase::CanPickUpOnInteraction(const InteractionData&) const { return true; }
 

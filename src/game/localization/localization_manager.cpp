@@ -3,13 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
+#include "engine/scene/application.h"
 #include "engine/services/preferences.h"
 
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
 namespace {
 bool IsBlank(const std::string& text) {
@@ -74,6 +78,17 @@ std::optional<LocalizationData> LocalizationData::Parse(const std::string& json)
             item.contains("Texts") ? ReadTexts(item["Texts"]) : std::map<SystemLanguage, std::string>{});
     }
     return data;
+}
+
+std::string LocalizationData::ToJson() const {
+    Json items = Json::array();
+    for (const TextItem& item : LocalizationItems) {
+        Json texts = Json::array();
+        for (const auto& [language, text] : item.Texts)
+            texts.push_back({{"Key", static_cast<int>(language)}, {"Value", text}});
+        items.push_back({{"Name", item.Name}, {"Texts", std::move(texts)}});
+    }
+    return Json{{"LocalizationItems", std::move(items)}}.dump(1) + "\n";
 }
 
 LocalizationManager::State::State() : _data(LoadTable()) {}
@@ -149,6 +164,33 @@ const std::vector<TextItem>& LocalizationManager::LocalizationItems() {
     static const std::vector<TextItem> none;
     const auto& data = Current()._data;
     return data ? data->LocalizationItems : none;
+}
+
+bool LocalizationManager::UpdateLocalizationData(LocalizationData data) {
+    if (!Application::InEditor()) {
+        Log::Error("the text table is rewritten only in the editor");
+        return false;
+    }
+    const fs::path file = Resources::Root() / (std::string(TablePath) + ".json");
+    // Written beside the table and then put in its place, so that a failed write leaves it whole.
+    const fs::path written = fs::path(file).concat(".new");
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << data.ToJson();
+        if (!out.flush()) {
+            Log::Error("{}: cannot be written", written.string());
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(written, file, error);
+    if (error) {
+        Log::Error("{}: cannot be replaced: {}", file.string(), error.message());
+        fs::remove(written, error);
+        return false;
+    }
+    Current()._data = std::move(data);
+    return true;
 }
 
 Event<>& LocalizationManager::OnLanguageChangedEvent() { return Current().onLanguageChanged; }

@@ -30,6 +30,8 @@ struct LocalizationData {
     const TextItem* GetLocalizationItem(const std::string& itemName, bool logErrorIfNotFound) const;
     /// Reads the table's JSON; nothing when the text is not a table.
     static std::optional<LocalizationData> Parse(const std::string& json);
+    /// The table's JSON as its writer gives it: each language map a list of {Key, Value}.
+    std::string ToJson() const;
 };
 
 /// The game's language: chosen once from the saved choice, else the device, else English; it answers
@@ -51,6 +53,9 @@ public:
     static void SetLanguage(int index);
     static void SaveSelectedLanguage();
     static const std::vector<TextItem>& LocalizationItems();
+    /// In the editor: the table becomes this one, and its file below the assets folder is written
+    /// anew. False, with an error line, when the file cannot be written or outside the editor.
+    static bool UpdateLocalizationData(LocalizationData data);
 
     static Event<>& OnLanguageChangedEvent();
     static Event<SystemLanguage>& OnLanguageChangedToEvent();

@@ -31,8 +31,8 @@ void TrainBag::OnTriggerEnter(Collider& other) {
     Rigidbody* body = object.GetComponent<Rigidbody>();
     if (!body || !IsExpected(*body) || IsDetected(*body)) return;
     if (auto* announcer = object.GetComponent<ICollidersDisableEvent>())
-        announcer->OnCollidersDisableObjectEvent.Subscribe(
-            *this, [this](SceneObject& gone) { TryUnregister(gone); });
+        announcer->OnCollidersDisableObjectEvent.Subscribe(*this,
+                                                           [this](SceneObject& obj) { TryUnregister(obj); });
     _detectedBodies.emplace_back(body);
     OnDetectedBodiesUpdated();
 }

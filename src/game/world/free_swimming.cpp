@@ -33,6 +33,13 @@ bool SeaControl::Contains(Vector3 point, float tolerance) const {
            std::abs(offset.y) <= height / 2 + tolerance;
 }
 
+void SeaControl::DrawGizmos(Gizmos& gizmos) const {
+    constexpr Color Blue{0, 0, 1, 1};
+    const Vector3 center = GetTransform().Position();
+    gizmos.DrawWireSphere(center, radius, Blue);
+    gizmos.DrawLine(center - Maths::Up * (height / 2), center + Maths::Up * (height / 2), Blue);
+}
+
 void FreeSwimming::Describe(Type<FreeSwimming>& type) {
     type.Field("maxSpeed", &FreeSwimming::maxSpeed)
         .Field("minSpeed", &FreeSwimming::minSpeed)

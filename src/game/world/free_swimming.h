@@ -6,12 +6,13 @@
 #include "engine/base/process_state.h"
 #include "engine/base/ref.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/gizmos.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/type.h"
 
 /// The water that ambient fish keep to: an upright cylinder around its object, half above and half below.
-class SeaControl : public Component {
+class SeaControl : public Component, public GizmoDrawer {
 public:
     float radius = 5;
     float height = 10;
@@ -23,6 +24,8 @@ public:
     Vector3 RandomPoint() const;
     /// Whether the point lies inside the cylinder, give or take the tolerance.
     bool Contains(Vector3 point, float tolerance = 0) const;
+    /// A sphere of the radius and an upright line of the height through the centre.
+    void DrawGizmos(Gizmos& gizmos) const override;
 
 private:
     void OnCreate() override;

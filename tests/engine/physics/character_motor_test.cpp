@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -58,9 +61,49 @@ public:
     }
 };
 
+/// A controller that walks along x on the ground and falls in the air, noting what the motor tells it.
+class Listener : public ICharacterController {
+public:
+    float speed = 0;
+    bool nothingIsGround = false;  ///< Overrules the motor on every surface.
+    std::set<std::string> movementHits, groundHits, overlaps;
+
+    static void Describe(Type<Listener>& type) {
+        type.Field("speed", &Listener::speed).Field("nothingIsGround", &Listener::nothingIsGround);
+    }
+    CharacterMotor& Motor() const { return *Object().GetComponent<CharacterMotor>(); }
+
+    void OnCreate() override { Motor().SetController(this); }
+    void UpdateRotation(Quaternion&, float) override {}
+    void UpdateVelocity(Vector3& velocity, float seconds) override {
+        if (Motor().IsGrounded())
+            velocity = {speed, 0, 0};
+        else
+            velocity.y -= 20 * seconds;
+    }
+    void ProcessHitStabilityReport(const MotorHit&, HitStabilityReport& report) override {
+        if (nothingIsGround) report.IsStable = false;
+    }
+    void OnMovementHit(const MotorHit& hit, const HitStabilityReport&) override {
+        movementHits.insert(hit.collider.Object().Name());
+    }
+    void OnGroundHit(const MotorHit& hit, const HitStabilityReport& report) override {
+        groundHits.insert(hit.collider.Object().Name() + (report.IsStable ? "" : " (not ground)"));
+    }
+    void OnDiscreteCollisionDetected(const Collider& collider) override {
+        overlaps.insert(collider.Object().Name());
+    }
+};
+
 void Register(TypeRegistry& registry) {
     registry.Component<Walker>("Walker");
     registry.Component<Mover>("Mover");
+    registry.Component<Listener>("Listener");
+}
+
+bool Overlaps(const CharacterMotor& motor) {
+    std::array<Collider*, 8> colliders{};
+    return motor.OverlapCapsule(colliders) > 0;
 }
 
 const char* Floor = R"(
@@ -143,7 +186,7 @@ TEST_F(CharacterMotorTest, StopsStillInNarrowAndWideCorners) {
         }
         EXPECT_LT(wander, 1e-4f) << opening << " degrees";
         EXPECT_GT(settled.x, corner.x - 0.5f / std::sin(glm::radians(half)) - 0.1f) << opening << " degrees";
-        EXPECT_TRUE(walker.Motor().OverlapCapsule().empty()) << opening << " degrees";
+        EXPECT_FALSE(Overlaps(walker.Motor())) << opening << " degrees";
     }
 }
 
@@ -242,9 +285,9 @@ TEST_F(CharacterMotorTest, RidesAMovingAndTurningPlatform) {
 TEST_F(CharacterMotorTest, GetsOutOfAnOverlapAndNeverPassesAThinWall) {
     Walker& walker = Build(Floor + Box("Crate", {-0.6f, 0.5f, 0}, {1, 1, 1}) +
                            Box("Thin wall", {20, 1, 0}, {0.02f, 2, 6}) + WalkerAt({0, 0, 0}));
-    EXPECT_FALSE(walker.Motor().OverlapCapsule().empty());
+    EXPECT_TRUE(Overlaps(walker.Motor()));
     game->Frames(1);
-    EXPECT_TRUE(walker.Motor().OverlapCapsule().empty());
+    EXPECT_FALSE(Overlaps(walker.Motor()));
     EXPECT_GT(Where(walker).x, -0.6f + 0.5f + 0.5f - 0.02f);
 
     walker.move = {80, 0, 0};
@@ -301,4 +344,33 @@ TEST_F(CharacterMotorTest, TeleportsWithoutDrawingTheWayAndJumpsAndLands) {
     EXPECT_NEAR(highest, 6 * 6 / (2 * 20.f), 0.1f);
     EXPECT_TRUE(walker.Motor().IsGrounded());
     EXPECT_NEAR(Where(walker).y, 0, 0.02f);
+}
+
+TEST_F(CharacterMotorTest, TellsItsControllerWhatItMeetsAndLetsItSayWhatIsGround) {
+    const std::string scene =
+        Floor + Box("Crate", {-0.6f, 0.5f, 0}, {1, 1, 1}) + Box("Wall", {3, 1, 0}, {0.2f, 2, 6});
+    game->Build(scene + R"(
+- name: Player
+  components: {CharacterMotor: {}, Listener: {speed: 3}}
+)");
+    const auto& listener = *World::Current().Find("Player")->GetComponent<Listener>();
+    game->Frames(3);
+    EXPECT_EQ(listener.overlaps, std::set<std::string>{"Crate"}) << "sunk into at the start";
+    EXPECT_EQ(listener.groundHits, std::set<std::string>{"Floor"});
+    game->Frames(60);
+    EXPECT_TRUE(listener.movementHits.contains("Wall"));
+    EXPECT_FALSE(listener.movementHits.contains("Crate")) << "pushed out of, never run into";
+    EXPECT_NEAR(listener.Motor().Position().x, 3 - 0.1f - 0.5f, 0.05f);
+
+    Restart();
+    game->Build(std::string(Floor) + R"(
+- name: Player
+  position: [0, 1, 0]
+  components: {CharacterMotor: {}, Listener: {nothingIsGround: true}}
+)");
+    const auto& overruled = *World::Current().Find("Player")->GetComponent<Listener>();
+    game->Frames(60);
+    EXPECT_FALSE(overruled.Motor().IsGrounded()) << "the floor is no ground when the controller says so";
+    EXPECT_NEAR(overruled.Motor().Position().y, 0, 0.05f) << "but still solid";
+    EXPECT_EQ(overruled.groundHits, std::set<std::string>{"Floor (not ground)"});
 }

@@ -152,8 +152,7 @@ std::vector<float> Weights(const std::string& path) {
 }  // namespace
 
 TEST(Probabilities, TheEditorScalesASumAbove100DownUnlessTold) {
-    TestGame game(Tables);
-    Application::SetInEditor(true);
+    TestGame game(Tables, {}, {}, [](EngineOptions& options) { options.editor = true; });
     EXPECT_EQ(Weights("tables/over"), (std::vector<float>{50, 30, 20}));
     EXPECT_EQ(Weights("tables/kept"), (std::vector<float>{100, 100}));
     EXPECT_EQ(Weights("tables/hundred"), (std::vector<float>{70, 30}));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "support/probe.h"
 #include "support/test_game.h"
@@ -116,4 +120,75 @@ TEST(RayCastSettings, TheRayStartsAtTheOriginAndRunsAlongItsForwardDirection) {
     EXPECT_EQ(settings.GetDistance(), 4.5f);
     EXPECT_EQ(settings.GetLayerMask(), LayerMask::Of({1, 2}));
     EXPECT_EQ(RayCastSettings{}.GetRay().direction, Maths::Forward);
+}
+
+namespace {
+// A dock holding a crate, a buoy that always shows its box, and a barrel of its own, before a black sky.
+const char* const Harbour = R"(
+- name: Camera
+  components: {Camera: {clearFlags: SolidColor, backgroundColor: "#000000"}}
+- name: Dock
+  position: [-1.5, 0, 6]
+  components:
+    ChangePositionOnStart: {offsetPosition: [0, -1.5, 0]}
+  children:
+    - name: Crate
+      components:
+        BoxCollider: {size: [1, 1, 1]}
+        BetterBoxColliderGizmos: {color: "#ff0000", transparency: 0.5}
+- name: Buoy
+  position: [1.5, 0, 6]
+  scale: [0.5, 0.5, 0.5]
+  components:
+    BoxCollider: {size: [2, 2, 2]}
+    BetterBoxColliderGizmos: {color: "#0000ff", alwaysDraw: true}
+- name: Barrel
+  position: [0, 1.5, 6]
+  components:
+    BoxCollider: {size: [1, 1, 1]}
+    BetterBoxColliderGizmos: {}
+)";
+
+Color At(const Texture& picture, const Vector3& world) {
+    const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+    return picture.Pixel(Maths::ToInt(screen.x), Maths::ToInt(screen.y));
+}
+}  // namespace
+
+TEST(Gizmos, TheEditorDrawsThoseOfTheSelectedObjectAndItsChildrenAndThoseThatAlwaysShow) {
+    for (const bool editor : {false, true}) {
+        TestGame game(Drawing::WithTestModels({}), {}, {}, [editor](EngineOptions& options) {
+            Drawing::OffScreen(options);
+            options.editor = editor;
+            options.select = editor ? "Dock" : "";
+        });
+        game.Build(Harbour);
+        const auto picture = Drawing::Picture(game, editor ? "gizmos_editor" : "gizmos_game");
+        const Color crate = At(*picture, {-1.5f, 0, 6}), buoy = At(*picture, {1.5f, 0, 6});
+        const Color barrel = At(*picture, {0, 1.5f, 6});
+        EXPECT_TRUE(Drawing::Near(barrel, {0, 0, 0, 1})) << "not selected, not always drawn";
+        if (!editor) {
+            EXPECT_EQ(game.GetEngine().GetRenderer()->Stats().gizmos, 0);
+            EXPECT_TRUE(Drawing::Near(crate, {0, 0, 0, 1}));
+            EXPECT_TRUE(Drawing::Near(buoy, {0, 0, 0, 1}));
+            continue;
+        }
+        // The dock's cross, sphere and arrow, the crate's box below it, and the buoy's.
+        EXPECT_EQ(game.GetEngine().GetRenderer()->Stats().gizmos, 5);
+        // Seen through its front face and its back face, a box's colour lies over the sky twice.
+        EXPECT_TRUE(Drawing::Near(crate, {1 - 0.5f * 0.5f, 0, 0, 1})) << "half see-through red";
+        EXPECT_TRUE(Drawing::Near(buoy, {0, 0, 1 - 0.78f * 0.78f, 1})) << "blue at the default transparency";
+        EXPECT_TRUE(Drawing::Near(At(*picture, {1.5f + 0.45f, 0, 6}), buoy)) << "the collider's size, scaled";
+        EXPECT_TRUE(Drawing::Near(At(*picture, {1.5f + 0.8f, 0, 6}), {0, 0, 0, 1}));
+        const Color arrow = At(*picture, {-1.5f, -1.1f, 6});
+        EXPECT_GT(arrow.g, 0.5f) << "the cyan arrow down to where the dock moves things";
+        EXPECT_GT(arrow.b, 0.5f);
+    }
+}
+
+TEST(Gizmos, ABoxGizmoWithoutABoxColliderSaysSoInTheEditor) {
+    TestGame game({}, {}, {}, [](EngineOptions& options) { options.editor = true; });
+    LogCapture log;
+    game.Build("- {name: Marker, components: {BetterBoxColliderGizmos: {}}}");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no BoxCollider to show"));
 }
