@@ -52,7 +52,7 @@ void StartIn(const std::filesystem::path& save, int languageIndex) {
 }
 }  // namespace
 
-TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguages) {
+TEST(Languages, EveryLabelOnTheHudThePauseTheDeveloperPanelAndTheAdCardReadsWholeInAllFourLanguages) {
     TempFolder pictures;
     const auto folder = PictureFolder(pictures);
     for (int index = 0; index < 4; ++index) {
@@ -79,7 +79,18 @@ TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguag
         game.Frames(2);
         ExpectLabelsRead(language);
         game.Screenshot(folder / ("language_" + name + "_pause_touch.png"));
-        game.Tap(Key::Escape);
+
+        // The developer panel, its badge and its note after a wipe; the wipe leaves the language chosen.
+        for (int tap = 0; tap < 5; ++tap) game.TapOn("Pause/Panel/Window/Version");
+        const std::string developer = "Developer/Panel/Window/";
+        game.TapOn(developer + "Developer mode");
+        game.TapOn(developer + "Clear");
+        game.Frames(2);
+        ASSERT_TRUE(game.Find("Developer/Badge").ActiveInHierarchy());
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_developer.png"));
+        game.TapOn(developer + "Developer mode");
+        game.TapOn(developer + "Close");
 
         // The rewarded ad loads for a few seconds, then its card shows over the game.
         game.Seconds(3.5f);
