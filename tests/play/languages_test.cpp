@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/resources.h"
 #include "engine/render/font.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
@@ -131,4 +134,24 @@ TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
     PlayThrough game({.saveFolder = save.Path()});
     EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
     EXPECT_EQ(game.Find("HUD/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
+}
+
+TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {
+    TempFolder pictures;
+    const auto folder = PictureFolder(pictures);
+    TempFolder save;
+    StartIn(save.Path(), 1);
+    PlayThrough game({.saveFolder = save.Path()});
+    const auto board = [&] { return game.Find("Fishmonger/Sign").GetComponent<Image>()->sprite; };
+    EXPECT_EQ(board(), Resources::Find<Texture>("sprites/signs/fish_ru.png"));
+    ASSERT_TRUE(game.AimAt("Fishmonger/Sign"));
+    game.Frames(2);
+    game.Screenshot(folder / "language_Russian_fishmonger.png");
+
+    game.Tap(Key::Escape);
+    game.TapOn("Pause/Panel/Window/Settings/Languages/Spanish");
+    game.Tap(Key::Escape);
+    EXPECT_EQ(board(), Resources::Find<Texture>("sprites/signs/fish_es.png")) << "the board follows at once";
+    game.Frames(2);
+    game.Screenshot(folder / "language_Spanish_fishmonger.png");
 }
