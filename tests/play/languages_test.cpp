@@ -5,9 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/resources.h"
 #include "engine/render/font.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
@@ -52,7 +57,7 @@ void StartIn(const std::filesystem::path& save, int languageIndex) {
 }
 }  // namespace
 
-TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguages) {
+TEST(Languages, EveryLabelOnTheHudThePauseTheDeveloperPanelAndTheAdCardReadsWholeInAllFourLanguages) {
     TempFolder pictures;
     const auto folder = PictureFolder(pictures);
     for (int index = 0; index < 4; ++index) {
@@ -79,7 +84,18 @@ TEST(Languages, EveryLabelOnTheHudThePauseAndTheAdCardReadsWholeInAllFourLanguag
         game.Frames(2);
         ExpectLabelsRead(language);
         game.Screenshot(folder / ("language_" + name + "_pause_touch.png"));
-        game.Tap(Key::Escape);
+
+        // The developer panel, its badge and its note after a wipe; the wipe leaves the language chosen.
+        for (int tap = 0; tap < 5; ++tap) game.TapOn("Pause/Panel/Window/Version");
+        const std::string developer = "Developer/Panel/Window/";
+        game.TapOn(developer + "Developer mode");
+        game.TapOn(developer + "Clear");
+        game.Frames(2);
+        ASSERT_TRUE(game.Find("Developer/Badge").ActiveInHierarchy());
+        ExpectLabelsRead(language);
+        game.Screenshot(folder / ("language_" + name + "_developer.png"));
+        game.TapOn(developer + "Developer mode");
+        game.TapOn(developer + "Close");
 
         // The rewarded ad loads for a few seconds, then its card shows over the game.
         game.Seconds(3.5f);
@@ -120,4 +136,32 @@ TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
     PlayThrough game({.saveFolder = save.Path()});
     EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
     EXPECT_EQ(game.Find("HUD/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
+}
+
+TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {
+    TempFolder pictures;
+    const auto folder = PictureFolder(pictures);
+    TempFolder save;
+    StartIn(save.Path(), 1);
+    PlayThrough game({.saveFolder = save.Path()});
+    const auto board = [&] { return game.Find("Fishmonger/Sign").GetComponent<Image>()->sprite; };
+    EXPECT_EQ(board(), Resources::Find<Texture>("sprites/signs/fish_ru.png"));
+    // Down the pier and round to the stall's front, a few steps back from its counter.
+    ASSERT_TRUE(game.WalkTo("Pier", 3));
+    int marks = 0;
+    for (const Vector3 at : {Vector3{-4, 1.2f, -44}, {-8.5f, 1.2f, -44.5f}, {-13.5f, 1.2f, -48.5f}}) {
+        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++marks));
+        mark.GetTransform().SetPosition(at);
+        ASSERT_TRUE(game.WalkTo(mark.Name(), 0.6f, 40));
+    }
+    ASSERT_TRUE(game.AimAt("Fishmonger/Sign"));
+    game.Frames(2);
+    game.Screenshot(folder / "language_Russian_fishmonger.png");
+
+    game.Tap(Key::Escape);
+    game.TapOn("Pause/Panel/Window/Settings/Languages/Spanish");
+    game.Tap(Key::Escape);
+    EXPECT_EQ(board(), Resources::Find<Texture>("sprites/signs/fish_es.png")) << "the board follows at once";
+    game.Frames(2);
+    game.Screenshot(folder / "language_Spanish_fishmonger.png");
 }

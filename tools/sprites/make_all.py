@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import icons  # noqa: E402
 import item_icons  # noqa: E402
+import signs  # noqa: E402
 import ui  # noqa: E402
 from raster import read_png  # noqa: E402
 
@@ -27,7 +28,7 @@ SLICES_FILE = "slices.yaml"
 
 def sprites():
     found = {}
-    for module in (ui, icons, item_icons):
+    for module in (ui, icons, item_icons, signs):
         found.update(module.SPRITES)
     return found
 

@@ -39,10 +39,14 @@ public:
         Remove([id](const Entry& e) { return e.id == id; });
     }
 
-    bool HasSubscribers() const {
-        return std::any_of(_state->entries.begin(), _state->entries.end(),
-                           [](const auto& e) { return !e->removed && Lives(e->owner); });
+    /// Subscriptions whose owner still lives, for checks that nothing is left subscribed.
+    std::size_t SubscriberCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(_state->entries.begin(), _state->entries.end(),
+                          [](const auto& e) { return !e->removed && Lives(e->owner); }));
     }
+
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
 
     void Raise(Args... args) {
         auto state = _state;  // keeps the list alive if a handler destroys this event

@@ -52,6 +52,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Component<GameVersionText>("GameVersionText");
     registry.Component<FastBinds>("FastBinds");
     registry.Component<CheatingManger>("CheatingManger");
+    registry.Component<ToggleIfCheatingEnabled>("ToggleIfCheatingEnabled");
     registry.Component<DevHelper>("DevHelper");
     registry.Component<TimescaleController>("TimescaleController");
     registry.Component<DeveloperModeFunctions>("DeveloperModeFunctions");

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/type.h"
+#include "game/core/toggle_if_parameter.h"
 
 /// One developer key binding: a key, a combination or any key, and the calls it fires.
 struct FastBind {
@@ -53,4 +54,11 @@ public:
     static bool CheatingEnabled();
     static void SetCheatingEnabled(bool enabled);
     void ToggleCheating();
+};
+
+/// Shows and hides objects by the cheat switch, as a developer panel's mark of it.
+class ToggleIfCheatingEnabled : public ToggleIfParameter {
+public:
+    static void Describe(Type<ToggleIfCheatingEnabled>& type) { type.Inherit<ToggleIfParameter>(); }
+    bool ParameterIsTrue() const override { return CheatingManger::CheatingEnabled(); }
 };
