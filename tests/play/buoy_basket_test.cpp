@@ -93,6 +93,12 @@ TEST_F(BuoyBasket, ThreeBuoysCarriedIntoTheBasketRingTheBellAndALostOneComesBack
         game.Tap(Key::G);
         EXPECT_FALSE(Carrying(name));
         EXPECT_TRUE(game.Until([&] { return InTheBasket() == buoy; }, 3)) << name << " lands in the basket";
+        bool stayed = true;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frames(1);
+            stayed = stayed && InTheBasket() == buoy;
+        }
+        EXPECT_TRUE(stayed) << name << " and those before it stay counted while it settles";
     }
     EXPECT_TRUE(game.Find("Bell/Bell").GetComponent<AudioSource>()->IsPlaying()) << "the bell rings";
     game.Screenshot(pictures / "three_in_the_basket.png");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/text.h"
 #include "game/app/player_data.h"
 #include "game/inventory/containers.h"
+#include "game/inventory/save_data.h"
 #include "game/inventory/world_items.h"
 #include "support/bag_contents.h"
 #include "support/picture_folder.h"
@@ -32,6 +35,13 @@ std::vector<std::string> Lying(const std::string& name) {
 WorldItemObject* ThrownBoot() {
     for (WorldItemObject* item : FindObjectsOfType<WorldItemObject>())
         if (item->Object().Name() == "Old boot" && item->ShouldBeSaved()) return item;
+    return nullptr;
+}
+
+/// The can that was thrown, not the one that lies on the pier at every start.
+WorldItemObject* ThrownCan() {
+    for (WorldItemObject* item : FindObjectsOfType<WorldItemObject>())
+        if (item->Object().Name() == "Tin can" && item->ShouldBeSaved()) return item;
     return nullptr;
 }
 
@@ -91,4 +101,49 @@ TEST(Items, PickUpHoldThrowAndFindBagAndWorldItemsAgainAfterARestart) {
     ASSERT_TRUE(ThrownBoot());
     EXPECT_LT(glm::distance(ThrownBoot()->GetTransform().Position(), thrownAt), 0.05f) << "where it lay";
     again.Screenshot(pictures / "items_after_a_restart.png");
+}
+
+TEST(Items, TenStartsInARowNeitherPileUpTheScatteredThingsNorLoseOrCopyAThrownOne) {
+    TempFolder saves;
+    {
+        PlayThrough game({.saveFolder = saves.Path()});
+        game.Tap(Key::Tab);
+        game.Frames(2);
+        PickUp(game, "Tin can");
+        game.Tap(Key::Digit2);
+        game.Frames(2);
+        game.Tap(Key::Q);
+        game.Seconds(1.5f);
+        ASSERT_TRUE(ThrownCan());
+        game.Quit();
+    }
+    struct Seen {
+        std::size_t saved = 0;
+        std::size_t lying = 0;
+        Vector3 thrownAt{0};
+    };
+    auto look = [] {
+        Seen seen;
+        seen.saved = WorldItemsListReading::Read(Preferences::GetString("WorldItems")).entries.size();
+        for (const WorldItemObject* item : FindObjectsOfType<WorldItemObject>())
+            if (!item->Object().IsBeingDestroyed()) ++seen.lying;
+        if (const WorldItemObject* can = ThrownCan()) seen.thrownAt = can->GetTransform().Position();
+        return seen;
+    };
+    std::optional<Seen> first;
+    for (int start = 1; start <= 10; ++start) {
+        PlayThrough game({.saveFolder = saves.Path()});
+        game.Frames(3);
+        const Seen now = look();
+        EXPECT_EQ(Lying("Tin can").size(), 2u)
+            << start << ": the thrown can, and the one that lies there at every start";
+        if (!first) {
+            first = now;
+            EXPECT_EQ(first->saved, 1u) << "only the thrown can is saved";
+        }
+        EXPECT_EQ(now.saved, first->saved) << start;
+        EXPECT_EQ(now.lying, first->lying) << start << ": shells and finds do not pile up";
+        EXPECT_LT(glm::distance(now.thrownAt, first->thrownAt), 0.05f) << start;
+        game.Quit();
+    }
 }

@@ -9,6 +9,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/inventory/world_items.h"
 #include "game/world/doors.h"
 #include "game/world/free_swimming.h"
@@ -25,6 +27,13 @@ void Picture(PlayThrough& game, const std::string& name) {
 
 const Waypoint& Marker(PlayThrough& game, const char* name) {
     return *game.Find(std::string("Markers/") + name).GetComponent<Waypoint>();
+}
+
+/// Where the middle of an interface element is drawn, in pixels, turns included.
+Vector2 DrawnMiddle(const SceneObject& element) {
+    const auto& rect = *element.GetComponent<RectTransform>();
+    const Vector4 turned = rect.Turns() * Vector4(rect.CanvasRect().Center(), 0, 1);
+    return Vector2(turned) * rect.GetCanvas()->ScaleFactor();
 }
 
 bool InPicture(const Vector2& point, const Vector2& screen) {
@@ -72,4 +81,54 @@ TEST(LivingIsland, AtTheStartMarkersPointBackToTheShopsFishSwimBelowAndShellsLie
     game.Look({1400, 0});
     game.Seconds(1);
     Picture(game, "world_shops");
+}
+
+TEST(LivingIsland, MarkersSitOnTheShopsInViewAndPointFromTheEdgeToThoseOutOfViewAtTwoSizes) {
+    for (const Vector2Int size : {Vector2Int(854, 480), Vector2Int(1680, 720)}) {
+        const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y) + ": ";
+        PlayThrough game({.width = size.x, .height = size.y});
+        game.Frames(2);
+        const Vector2 screen = game.ScreenSize();
+        const Vector2 middle = screen * 0.5f;
+        const std::pair<const char*, const char*> shops[] = {{"Fishmonger marker", "Landmarks/Fishmonger"},
+                                                             {"Tackle shop marker", "Landmarks/Tackle shop"}};
+
+        // Behind the player at the start: each pin on the edge on its own side, its arrow pointing out
+        // along the line from the middle of the screen.
+        for (const auto& [name, place] : shops) {
+            const Waypoint& marker = Marker(game, name);
+            const std::string arrow = std::string("Markers/") + name + "/Pin/Arrow";
+            ASSERT_TRUE(marker.PositionData().IsOnBorder) << at << name;
+            const auto pin = game.ScreenPointOf(std::string("Markers/") + name);
+            ASSERT_TRUE(pin) << at << name;
+            EXPECT_TRUE(InPicture(*pin, screen)) << at << name;
+            const bool right = game.View().WorldToScreenPoint(game.Find(place).GetTransform().Position()).x <
+                               middle.x;  // mirrored, being behind
+            EXPECT_EQ(pin->x > middle.x, right) << at << name;
+            ASSERT_TRUE(game.Find(arrow).ActiveInHierarchy()) << at << name << "'s arrow shows";
+            const auto point = DrawnMiddle(game.Find(arrow + "/Point"));
+            EXPECT_GT(glm::distance(point, middle), glm::distance(*pin, middle))
+                << at << name << "'s arrow lies beyond its pin";
+            const Vector2 out = glm::normalize(*pin - middle);
+            EXPECT_NEAR(glm::dot(glm::normalize(point - *pin), out), 1, 0.02f) << at << name;
+        }
+        Picture(game, "markers_behind_" + std::to_string(size.x));
+
+        // Turned round, each pin stands over its shop, without an arrow.
+        const Vector3 between = (game.Find("Landmarks/Fishmonger").GetTransform().Position() +
+                                 game.Find("Landmarks/Tackle shop").GetTransform().Position()) *
+                                0.5f;
+        World::Current().CreateObject("Between the shops").GetTransform().SetPosition(between);
+        ASSERT_TRUE(game.AimAt("Between the shops")) << at;
+        game.Frames(2);
+        for (const auto& [name, place] : shops) {
+            EXPECT_FALSE(Marker(game, name).PositionData().IsOnBorder) << at << name;
+            const auto pin = game.ScreenPointOf(std::string("Markers/") + name);
+            const auto shop = game.ScreenPointOf(place);
+            ASSERT_TRUE(pin && shop) << at << name;
+            EXPECT_LT(glm::distance(*pin, *shop), 2) << at << name << " stands over its shop";
+            EXPECT_FALSE(game.Find(std::string("Markers/") + name + "/Pin/Arrow").ActiveSelf()) << at << name;
+        }
+        Picture(game, "markers_in_view_" + std::to_string(size.x));
+    }
 }

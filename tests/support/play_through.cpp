@@ -184,7 +184,9 @@ void PlayThrough::Look(Vector2 pixels) {
     constexpr int lookFinger = 91;
     const Vector2 start = ScreenSize() * Vector2(0.72f, 0.6f);
     const Vector2 reach = ScreenSize() * Vector2(0.2f, 0.3f);
-    while (pixels != Vector2(0)) {
+    // Specks under half a pixel are dropped: the room left at the area's edge can come out as a
+    // rounding error, and creeping on by those would never end.
+    while (glm::length(pixels) >= 0.5f) {
         if (!_lookFinger) {
             _lookAt = start;
             FingerDown(lookFinger, _lookAt);
@@ -193,7 +195,7 @@ void PlayThrough::Look(Vector2 pixels) {
         }
         const Vector2 room = glm::max(reach - glm::abs(_lookAt - start), Vector2(0));
         const Vector2 step = glm::clamp(pixels, -room, room);
-        if (step == Vector2(0)) {
+        if (glm::length(step) < 0.5f) {
             FingerUp(lookFinger, _lookAt);
             Frames(1);
             _lookFinger.reset();

@@ -7,15 +7,22 @@
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void UiMesh::Begin(const Canvas& canvas) {
-    _toOutput = canvas.CanvasToOutput();
+    _space = _toOutput = canvas.CanvasToOutput();
+    _turned = false;
     _inWorld = canvas.space == Canvas::Space::World;
     _pixelsPerUnit = canvas.TextPixelsPerUnit();
 }
 
 void UiMesh::BeginScreen() {
-    _toOutput = Matrix4(1);
+    _space = _toOutput = Matrix4(1);
+    _turned = false;
     _inWorld = false;
     _pixelsPerUnit = 1;
+}
+
+void UiMesh::Turn(const Matrix4& turns) {
+    _turned = turns != Matrix4(1);
+    _toOutput = _space * turns;
 }
 
 Vector3 UiMesh::Output(Vector2 point) const { return Vector3(_toOutput * Vector4(point, 0, 1)); }
@@ -57,7 +64,8 @@ void UiMesh::Triangle(const std::shared_ptr<const Texture>& texture, const Vecto
 void UiMesh::Glyph(const std::shared_ptr<const Texture>& atlas, Vector2 pen, Vector2 offsetPixels,
                    Vector2 sizePixels, const Rect& uv, Color color) {
     Vector3 corners[4];
-    if (_inWorld) {
+    // Turned text cannot keep to the pixel grid, so it is placed like text in the world.
+    if (_inWorld || _turned) {
         const Vector2 min = pen + offsetPixels / _pixelsPerUnit;
         const Vector2 max = min + sizePixels / _pixelsPerUnit;
         corners[0] = Output(min);

@@ -21,6 +21,8 @@ public:
     void Begin(const Canvas& canvas);
     /// Following triangles are in screen pixels.
     void BeginScreen();
+    /// Following triangles are turned so (RectTransform::Turns), until the next call.
+    void Turn(const Matrix4& turns);
 
     void Quad(const std::shared_ptr<const Texture>& texture, const Rect& rect, const Rect& uv, Color color);
     void Triangle(const std::shared_ptr<const Texture>& texture, const Vector2 (&points)[3],
@@ -37,8 +39,10 @@ private:
     void PushQuad(std::vector<UiVertex>& batch, const Vector3 (&corners)[4], const Rect& uv, Color color);
 
     UiDrawList& _list;
+    Matrix4 _space{1};
     Matrix4 _toOutput{1};
     bool _inWorld = false;
+    bool _turned = false;
     float _pixelsPerUnit = 1;
 };
 

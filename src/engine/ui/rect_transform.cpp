@@ -17,6 +17,16 @@ void PlaceCorners(RectTransform& rect, Rect parent, Vector2 min, Vector2 max) {
 }
 
 bool IsIdentity(Vector2 scale) { return scale.x == 1 && scale.y == 1; }
+
+/// A rotation about a point in the plane of the screen: where it takes the x and y axes, seen from the
+/// front.
+Matrix4 TurnAbout(Vector2 point, const Quaternion& rotation) {
+    Matrix4 turn(1);
+    turn[0] = Vector4(Vector2(rotation * Maths::Right), 0, 0);
+    turn[1] = Vector4(Vector2(rotation * Maths::Up), 0, 0);
+    return glm::translate(Matrix4(1), Vector3(point, 0)) * turn *
+           glm::translate(Matrix4(1), Vector3(-point, 0));
+}
 }  // namespace
 
 void RectTransform::Describe(Type<RectTransform>& type) {
@@ -66,6 +76,18 @@ Vector2 RectTransform::ApplyScales(Vector2 point) const {
         point = pivotPoint + (point - pivotPoint) * Vector2(scale.x, scale.y);
     }
     return point;
+}
+
+Matrix4 RectTransform::Turns() const {
+    Matrix4 turns(1);
+    Canvas* canvas = GetCanvas();
+    for (const RectTransform* node = this; node; node = node->ParentRectTransform()) {
+        if (canvas && &node->Object() == &canvas->Object()) break;  // the canvas's own turn is its space's
+        const Quaternion rotation = node->GetTransform().LocalRotation();
+        if (rotation == glm::identity<Quaternion>()) continue;
+        turns = TurnAbout(node->ApplyScales(node->GetRect().At(node->pivot)), rotation) * turns;
+    }
+    return turns;
 }
 
 Rect RectTransform::CanvasRect() const {

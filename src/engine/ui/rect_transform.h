@@ -65,4 +65,8 @@ public:
     RectTransform* ParentRectTransform() const;
     /// Maps a point in canvas units through the scales of this element and its parents.
     Vector2 ApplyScales(Vector2 point) const;
+    /// Turns a point as scaled by ApplyScales about the pivots of this element and its parents, by
+    /// their local rotations as seen from the front. Rectangles stay upright for layout and the
+    /// pointer; only drawing turns.
+    Matrix4 Turns() const;
 };

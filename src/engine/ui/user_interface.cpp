@@ -227,7 +227,10 @@ void UserInterface::EndFrame() {
     UiMesh mesh(list);
     for (Canvas* canvas : RootCanvases()) {
         mesh.Begin(*canvas);
-        Visit(canvas->GetTransform(), *canvas, [&](Canvas&, Graphic& graphic) { graphic.Draw(mesh); });
+        Visit(canvas->GetTransform(), *canvas, [&](Canvas&, Graphic& graphic) {
+            if (const RectTransform* rect = graphic.GetRectTransform()) mesh.Turn(rect->Turns());
+            graphic.Draw(mesh);
+        });
     }
     ImmediateUi::EndFrame(mesh);
 }

@@ -29,7 +29,10 @@ void TrainBag::OnTriggerEnter(Collider& other) {
     // Only the collider's own object counts: a child collider of a compound body is passed over.
     SceneObject& object = other.Object();
     Rigidbody* body = object.GetComponent<Rigidbody>();
-    if (!body || !IsExpected(*body) || IsDetected(*body)) return;
+    if (!body || !IsExpected(*body)) return;
+    if (std::find(_collidersInside.begin(), _collidersInside.end(), &other) == _collidersInside.end())
+        _collidersInside.emplace_back(&other);
+    if (IsDetected(*body)) return;
     if (auto* announcer = object.GetComponent<ICollidersDisableEvent>())
         announcer->OnCollidersDisableObjectEvent.Subscribe(*this,
                                                            [this](SceneObject& obj) { TryUnregister(obj); });
@@ -37,7 +40,18 @@ void TrainBag::OnTriggerEnter(Collider& other) {
     OnDetectedBodiesUpdated();
 }
 
-void TrainBag::OnTriggerExit(Collider& other) { TryUnregister(other.Object()); }
+void TrainBag::OnTriggerExit(Collider& other) {
+    std::erase(_collidersInside, Ref<Collider>(&other));
+    // A body half out, with another of its colliders still inside, is still in the bag.
+    if (!HasColliderInside(other.Object())) TryUnregister(other.Object());
+}
+
+bool TrainBag::HasColliderInside(const SceneObject& object) const {
+    // A collider switched off reports no exit, so only those still on count.
+    return std::any_of(_collidersInside.begin(), _collidersInside.end(), [&](const Ref<Collider>& inside) {
+        return inside && &inside->Object() == &object && inside->IsActiveAndEnabled();
+    });
+}
 
 void TrainBag::TryUnregister(SceneObject& objectToUnregister) {
     Rigidbody* body = objectToUnregister.GetComponent<Rigidbody>();
@@ -45,6 +59,9 @@ void TrainBag::TryUnregister(SceneObject& objectToUnregister) {
     if (auto* announcer = objectToUnregister.GetComponent<ICollidersDisableEvent>())
         announcer->OnCollidersDisableObjectEvent.Unsubscribe(*this);
     std::erase_if(_detectedBodies, [body](const Ref<Rigidbody>& listed) { return listed.Get() == body; });
+    std::erase_if(_collidersInside, [&](const Ref<Collider>& inside) {
+        return !inside || &inside->Object() == &objectToUnregister;
+    });
     OnDetectedBodiesUpdated();
 }
 

@@ -11,7 +11,8 @@
 #include "engine/scene/type.h"
 
 /// A volume that counts which of its expected bodies lie in it and says when all of them do. A body
-/// picked up by the hand is forgotten at once, though its colliders report no exit.
+/// counts while any collider of its own object is inside; one picked up by the hand is forgotten at
+/// once, though its colliders report no exit.
 class TrainBag : public Component {
 public:
     Event<int> OnDetectedBodiesCountChangedToEvent;  ///< The new count, after every change.
@@ -31,9 +32,11 @@ private:
     void OnTriggerExit(Collider& other) override;
     bool IsExpected(const Rigidbody& body) const;
     bool IsDetected(const Rigidbody& body) const;
+    bool HasColliderInside(const SceneObject& object) const;
     void OnDetectedBodiesUpdated();
 
     std::vector<Ref<Rigidbody>> _detectedBodies;  // in order of arrival, each once
+    std::vector<Ref<Collider>> _collidersInside;  // those of the detected bodies' own objects
     bool _isFilled = false;
 };
 

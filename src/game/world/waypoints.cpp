@@ -55,11 +55,21 @@ void WaypointPositionCalculator::Describe(Type<WaypointPositionCalculator>& type
 
 WaypointPositionCalculator* WaypointPositionCalculator::Instance() { return _instance->Get(); }
 
-void WaypointPositionCalculator::OnCreate() { *_instance = this; }
+void WaypointPositionCalculator::OnCreate() {
+    *_instance = this;
+    TakeScreenSize();
+}
 
-Vector2 WaypointPositionCalculator::ScreenCentre() const { return Vector2(Screen::Size()) * 0.5f; }
+// Runs before the markers' late steps, so none of them places itself by the old size.
+void WaypointPositionCalculator::OnFrame() {
+    if (Screen::Size() != _screenSize) TakeScreenSize();
+}
 
-Vector2 WaypointPositionCalculator::ScreenBounds() const { return ScreenCentre() - boundsOffset; }
+void WaypointPositionCalculator::TakeScreenSize() {
+    _screenSize = Screen::Size();
+    _screenCentre = Vector2(_screenSize) * 0.5f;
+    _screenBounds = _screenCentre - boundsOffset;
+}
 
 WaypointPositionData WaypointPositionCalculator::GetWaypointPositionDataStatic(const Transform* target) {
     const WaypointPositionCalculator* calculator = Instance();
@@ -79,7 +89,7 @@ WaypointPositionData WaypointPositionCalculator::GetWaypointPositionData(const T
         return data;
     }
     Vector3 pushed = projected;
-    GetWaypointPositionAndAngle(pushed, Vector3(ScreenCentre(), 0), ScreenBounds());
+    GetWaypointPositionAndAngle(pushed, Vector3(_screenCentre, 0), _screenBounds);
     data.IsOnBorder = true;
     data.OnScreenPosition = Vector2(pushed);
     return data;
@@ -227,10 +237,13 @@ void WaypointDirectionIndicator::UpdateIndicator() {
         return;
     }
     arrow.SetActive(true);
-    // Up along the line to the centre, then a quarter turn, so that the arrow's x axis points inwards.
-    const Vector3 towardsCentre(calculator->ScreenCentre() - data.OnScreenPosition, 0);
-    const Quaternion look = Maths::LookRotation(Maths::Forward, towardsCentre);
-    directionIndicator->SetRotation(look * Maths::Euler({0, 0, 90}));
+    directionIndicator->SetRotation(
+        XLookRotation2D(Vector3(calculator->ScreenCentre() - data.OnScreenPosition, 0)));
+}
+
+Quaternion WaypointDirectionIndicator::XLookRotation2D(Vector3 up) {
+    // Facing the screen with `up` as up, then a quarter turn, so that x takes the place of y.
+    return Maths::LookRotation(Maths::Forward, up) * Maths::Euler({0, 0, 90});
 }
 
 void WaypointHideWithDistance::Describe(Type<WaypointHideWithDistance>& type) {

@@ -62,12 +62,18 @@ public:
     static void GetWaypointPositionAndAngle(Vector3& screenPosition, Vector3 inputScreenCentre,
                                             Vector2 inputScreenBounds);
 
-    /// Both follow the screen's current size.
-    Vector2 ScreenCentre() const;
-    Vector2 ScreenBounds() const;
+    /// Both follow the screen's size, taken again in the first frame after it changes.
+    Vector2 ScreenCentre() const { return _screenCentre; }
+    Vector2 ScreenBounds() const { return _screenBounds; }
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    void TakeScreenSize();
+
+    Vector2Int _screenSize{0};
+    Vector2 _screenBounds{0};  // half extents of the border
+    Vector2 _screenCentre{0};
 
     static Static<Ref<WaypointPositionCalculator>> _instance;
 };
@@ -130,6 +136,8 @@ public:
     Ref<Transform> directionIndicator;
 
     static void Describe(Type<WaypointDirectionIndicator>& type);
+    /// The rotation that keeps a flat picture facing the screen and turns its x axis along `up`.
+    static Quaternion XLookRotation2D(Vector3 up);
 
 private:
     void OnCreate() override;

@@ -108,3 +108,30 @@ TEST(Image, FadesThroughATweenLikeAnyColouredThing) {
     ui.Game().Frames(30, 1.f / 60.f);
     EXPECT_EQ(image.GetColor().a, 0.f);
 }
+
+TEST(Image, TurnsAboutItsPivotAndWithItsParentsWhileItsRectangleStaysUpright) {
+    UiGame ui;
+    Image& image = MakeImage(ui);
+    Transform& picture = image.GetTransform();
+    picture.SetLocalEulerAngles({0, 0, 90});  // a quarter turn, anticlockwise on the screen
+    const auto& turned = Drawn(ui);
+    ASSERT_EQ(turned.size(), 6u);
+    EXPECT_FLOAT_EQ(Area(turned), 200 * 100);
+    EXPECT_TRUE(Covers(turned, {-50, 150})) << "now standing up to the left of the pivot";
+    EXPECT_FALSE(Covers(turned, {150, 50})) << "no longer lying along the bottom";
+    EXPECT_EQ(image.GetRectTransform()->CanvasRect(), (Rect{{0, 0}, {200, 100}}));
+
+    // Under a parent that turns half round about its middle, the two turns add up.
+    SceneObject& frame = World::Current().CreateObject("Frame", picture.Parent());
+    auto& rect = frame.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.position = {200, 200};  // its middle
+    rect.size = {400, 400};
+    frame.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    picture.SetParent(&frame.GetTransform(), false);
+    picture.SetLocalEulerAngles({0, 0, -90});  // a quarter turn back about its own corner
+    const auto& both = Drawn(ui);
+    EXPECT_TRUE(Covers(both, {350, 500})) << "clockwise to below its corner, then half round the middle";
+    EXPECT_FALSE(Covers(both, {50, 50}));
+    EXPECT_FALSE(Covers(both, {150, -50}));
+}

@@ -121,12 +121,50 @@ TEST_F(BagTriggerTest, ABodyPickedUpByTheHandLeavesTheCountAtOnce) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"count 3", "bell.Add 1"}));
 }
 
-TEST_F(BagTriggerTest, ABodyWithTwoCollidersCountsOnceAndIsForgottenWhenEitherLeaves) {
+TEST_F(BagTriggerTest, ABodyWithTwoCollidersCountsOnceAndStaysWhileEitherIsInside) {
     Bag().expectedBodiesInside.emplace_back(Find("Twin").GetComponent<Rigidbody>());
     MoveTo("Twin", 0);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"count 1"}));
     MoveTo("Twin", 2);  // the right collider is out, the left one still in
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"count 0"}));
+    EXPECT_TRUE(Heard().empty()) << "half out is still in";
     MoveTo("Twin", 0);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"count 1"})) << "the right collider came in again";
+    EXPECT_TRUE(Heard().empty()) << "the right collider came in again";
+    MoveTo("Twin", 2.8f);
+    MoveTo("Twin", 10);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"count 0"})) << "gone once both are out";
+
+    // A collider switched off inside reports no exit: the body leaves with its other one.
+    MoveTo("Twin", 0);
+    Find("Twin").GetComponents<SphereCollider>().at(1)->SetEnabled(false);
+    game.Frames(1);
+    MoveTo("Twin", 10);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"count 1", "count 0"}));
+}
+
+TEST(BagTrigger, BuoysComeToRestInTheBagStayCountedWhileTheLastOneLandsOnThem) {
+    TestGame game;
+    std::string scene = R"(
+- name: Ground
+  components:
+    BoxCollider: {size: [20, 1, 20], center: [0, -0.5, 0]}
+- name: Bag
+  components:
+    BoxCollider: {isTrigger: true, size: [1.1, 0.85, 1.1], center: [0, 0.45, 0]}
+    TrainBag: {expectedBodiesInside: [Buoy 1, Buoy 2, Buoy 3]}
+)";
+    for (int buoy = 1; buoy <= 3; ++buoy)
+        scene += "- name: Buoy " + std::to_string(buoy) + "\n  position: [" + std::to_string(buoy * 3) +
+                 ", 0.3, 5]\n  components:\n    BoxCollider: {size: [0.42, 0.56, 0.42]}\n"
+                 "    Rigidbody: {mass: 1, drag: 0.3, angularDrag: 0.8}\n";
+    game.Build(scene);
+    auto& bag = *World::Current().Find("Bag")->GetComponent<TrainBag>();
+    std::vector<int> counts;
+    bag.OnDetectedBodiesCountChangedToEvent.Subscribe(bag, [&](int count) { counts.push_back(count); });
+    for (int buoy = 1; buoy <= 3; ++buoy) {
+        SceneObject& body = *World::Current().Find("Buoy " + std::to_string(buoy));
+        body.GetTransform().SetPosition({buoy == 2 ? 0.2f : -0.2f, 1.3f, buoy == 3 ? 0.1f : 0});
+        game.Frames(300, 1.f / 60.f);  // five seconds: dropped, settled and asleep
+        EXPECT_EQ(bag.GetDetectedBodiesCount(), buoy) << "buoy " << buoy;
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3})) << "never a drop in between";
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "support/test_game.h"
@@ -99,7 +101,7 @@ TEST(AmbientFish, AGoalComesEveryIntervalAndNothingMovesWhilePaused) {
     Time::SetTimeScale(1);
 }
 
-TEST(AmbientFish, TheIslandsFishStayInTheirSeaForTenMinutes) {
+TEST(AmbientFish, TheIslandsFishStayInTheirSeaInSightOfThePierForTenMinutes) {
     TestGame::Files files{
         {"templates/world/ambient_fish.yaml", Shipped("templates/world/ambient_fish.yaml")},
         {"templates/world/swimming_fish.yaml", Shipped("templates/world/swimming_fish.yaml")}};
@@ -108,7 +110,16 @@ TEST(AmbientFish, TheIslandsFishStayInTheirSeaForTenMinutes) {
         files[model] = Shipped(model);
     }
     TestGame game(files);
-    game.Build("- {name: Fish, template: templates/world/ambient_fish.yaml}");
+    // The player's eyes at the start, at the end of the pier looking out to sea and a little down.
+    Screen::SetSize(1280, 720);
+    game.Build(R"(
+- {name: Fish, template: templates/world/ambient_fish.yaml}
+- name: Eyes
+  position: [0, 2.9, -80.54]
+  rotation: [8, 180, 0]
+  components: {Camera: {fieldOfView: 62, nearClipPlane: 0.3, farClipPlane: 600}}
+)");
+    const Camera& eyes = *World::Current().Find("Eyes")->GetComponent<Camera>();
     const SeaControl& sea = *SeaControl::Instance();
     const auto swimmers = World::Current().FindObjectsOfType<FreeSwimming>();
     ASSERT_EQ(swimmers.size(), 7u);
@@ -122,6 +133,9 @@ TEST(AmbientFish, TheIslandsFishStayInTheirSeaForTenMinutes) {
             ASSERT_TRUE(sea.Contains(position, 1.f) && position.y < -0.3f)
                 << frame << ": " << position.x << " " << position.y << " " << position.z;
             farthest = std::max(farthest, glm::length(Vector2(position.x, position.z + 90.5f)));
+            const Vector3 seen = eyes.WorldToScreenPoint(position);
+            ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1280 && seen.y > 0 && seen.y < 720)
+                << frame << ": out of sight of the pier at " << seen.x << " " << seen.y;
         }
     }
     EXPECT_GT(farthest, 3.5f) << "they roam the whole sea";

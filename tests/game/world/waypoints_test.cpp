@@ -132,6 +132,13 @@ TEST_F(WaypointTest, ATargetJustInsideTheEdgeCountsAsOutOfViewAndShowsTheArrow) 
     // The arrow's own x axis points from the marker towards the screen's centre.
     EXPECT_NEAR(arrow.GetTransform().Right().x, -1, 1e-4f);
 
+    // Up on the left, it turns along the line back to the middle, still facing the screen.
+    MarkerAt({-20, 12, 5});
+    const Vector2 inwards = glm::normalize(Vector2(960, 540) - marker->PositionData().OnScreenPosition);
+    EXPECT_NEAR(arrow.GetTransform().Right().x, inwards.x, 1e-4f);
+    EXPECT_NEAR(arrow.GetTransform().Right().y, inwards.y, 1e-4f);
+    EXPECT_NEAR(arrow.GetTransform().Forward().z, 1, 1e-4f);
+
     MarkerAt({0, 0, 10});
     EXPECT_FALSE(arrow.ActiveSelf());
 }
