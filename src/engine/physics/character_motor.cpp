@@ -112,13 +112,14 @@ Vector3 CharacterMotor::CapsuleCenter(const Vector3& position) const {
 }
 
 QueryFilter CharacterMotor::Filter(bool onlyApproaching, const Collider* ignore) const {
-    const Rigidbody* ignoredBody = ignore ? ignore->AttachedRigidbody() : nullptr;
     QueryFilter filter{.layers = collisionLayers, .triggers = false, .onlyApproaching = onlyApproaching};
-    filter.accept = [this, ignore, ignoredBody](const Collider& collider) {
+    // Two pointers stay within the function's own storage, so that the filter allocates nothing.
+    filter.accept = [this, ignore](const Collider& collider) {
         // The character's own colliders, on its object or below, do not stand in its way.
         if (&collider == ignore || collider.GetTransform().IsChildOf(GetTransform()) ||
             &collider.Object() == &Object())
             return false;
+        const Rigidbody* ignoredBody = ignore ? ignore->AttachedRigidbody() : nullptr;
         if (ignoredBody && collider.AttachedRigidbody() == ignoredBody) return false;
         if (ICharacterController* controller = ActiveController();
             controller && !controller->IsColliderValidForCollisions(collider))
@@ -313,8 +314,9 @@ void CharacterMotor::ResolveOverlaps() {
     probe.height += 2 * Reach;
     _touchingWalls.clear();
     for (int round = 0; round < OverlapRounds; ++round) {
-        auto contacts =
-            PhysicsWorld::Current().Penetrations(probe, CapsuleCenter(_position), _rotation, Filter(false));
+        std::vector<Penetration>& contacts = _contacts;
+        PhysicsWorld::Current().Penetrations(probe, CapsuleCenter(_position), _rotation, Filter(false),
+                                             contacts);
         if (ICharacterController* controller = ActiveController(); controller && round == 0)
             for (const Penetration& contact : contacts)
                 if (contact.depth > Reach + Skin) controller->OnDiscreteCollisionDetected(*contact.collider);

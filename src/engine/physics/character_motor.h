@@ -9,6 +9,7 @@
 #include "engine/base/maths.h"
 #include "engine/base/ref.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
@@ -169,6 +170,7 @@ private:
     bool _foundGround = false;
     bool _landed = false;                 // met walkable ground during this step's move
     std::vector<Vector3> _touchingWalls;  // normals of the upright surfaces touched before the move
+    std::vector<Penetration> _contacts;   // kept between steps, so that finding them allocates nothing
     Vector3 _groundNormal = Maths::Up;
     Ref<Collider> _groundCollider;
     std::optional<std::pair<Vector3, Quaternion>> _platformPose;  // the ground's pose after the last step

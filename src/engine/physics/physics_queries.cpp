@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "engine/physics/bullet_maths.h"
 #include "engine/physics/colliders.h"
@@ -17,17 +20,36 @@ constexpr float LongestQuery = 10000;
 
 float Reach(float distance) { return std::min(distance, LongestQuery); }
 
-/// The query's shape as Bullet's, for one query.
-std::unique_ptr<btConvexShape> MakeShape(const QueryShape& shape) {
-    switch (shape.kind) {
-        case QueryShape::Kind::Capsule:
-            return std::make_unique<btCapsuleShape>(shape.radius,
-                                                    std::max(shape.height - 2 * shape.radius, 0.f));
-        case QueryShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
-        case QueryShape::Kind::Sphere: break;
+/// The query's shape as Bullet's, held in place for one query, so that queries allocate nothing.
+class ProbeShape {
+public:
+    explicit ProbeShape(const QueryShape& shape) {
+        switch (shape.kind) {
+            case QueryShape::Kind::Capsule:
+                _shape.emplace<btCapsuleShape>(shape.radius, std::max(shape.height - 2 * shape.radius, 0.f));
+                return;
+            case QueryShape::Kind::Box: _shape.emplace<btBoxShape>(ToBullet(shape.halfExtents)); return;
+            case QueryShape::Kind::Sphere: break;
+        }
+        _shape.emplace<btSphereShape>(shape.radius);
     }
-    return std::make_unique<btSphereShape>(shape.radius);
-}
+    ProbeShape(const ProbeShape&) = delete;
+    ProbeShape& operator=(const ProbeShape&) = delete;
+
+    btConvexShape* Get() {
+        return std::visit(
+            [](auto& held) -> btConvexShape* {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+                    return nullptr;
+                else
+                    return &held;
+            },
+            _shape);
+    }
+
+private:
+    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> _shape;
+};
 
 /// Passes by objects that the filter rules out whole; a moving body's parts are judged one by one.
 bool NeedsObject(const btBroadphaseProxy* proxy, const QueryFilter& filter, const btCollisionObject* self) {
@@ -44,7 +66,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Vector3 direction;
     float length;
     bool all;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit> hits;       // every collider met, when all are asked for
+    std::optional<RaycastHit> closest;  // else the nearest
 
     RayCallback(const QueryFilter& f, const Vector3& o, const Vector3& d, float l, bool a)
         : filter(f), origin(o), direction(d), length(l), all(a) {
@@ -79,7 +102,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         }
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
-        hits.assign(1, hit);
+        closest = hit;
         return result.m_hitFraction;
     }
 };
@@ -138,9 +161,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 struct ContactCallback : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
     const btCollisionObject* probe;
-    std::vector<Penetration> found;
+    std::vector<Penetration>& found;
 
-    ContactCallback(const QueryFilter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+    ContactCallback(const QueryFilter& f, const btCollisionObject* p, std::vector<Penetration>& into)
+        : filter(f), probe(p), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return NeedsObject(proxy, filter, probe); }
 
@@ -164,15 +188,15 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-std::vector<Penetration> Contacts(btCollisionWorld& world, const QueryShape& shape, const Vector3& position,
-                                  const Quaternion& rotation, const QueryFilter& filter) {
-    const auto bulletShape = MakeShape(shape);
+void Contacts(btCollisionWorld& world, const QueryShape& shape, const Vector3& position,
+              const Quaternion& rotation, const QueryFilter& filter, std::vector<Penetration>& found) {
+    found.clear();
+    ProbeShape probeShape(shape);
     btCollisionObject probe;
-    probe.setCollisionShape(bulletShape.get());
+    probe.setCollisionShape(probeShape.Get());
     probe.setWorldTransform(ToBullet(position, rotation));
-    ContactCallback callback(filter, &probe);
+    ContactCallback callback(filter, &probe, found);
     world.contactTest(&probe, callback);
-    return callback.found;
 }
 }  // namespace
 
@@ -207,8 +231,7 @@ std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vec
     if (!(length > 0)) return std::nullopt;
     RayCallback callback(filter, origin, direction, length, false);
     Dynamics().rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
-    if (callback.hits.empty()) return std::nullopt;
-    return callback.hits.front();
+    return callback.closest;
 }
 
 std::vector<RaycastHit> PhysicsWorld::CastRayAll(const Vector3& origin, const Vector3& direction,
@@ -227,9 +250,9 @@ std::optional<RaycastHit> PhysicsWorld::CastShape(const QueryShape& shape, const
                                                   float distance, const QueryFilter& filter) const {
     const float length = Reach(distance);
     if (!(length > 1e-6f)) return std::nullopt;
-    const auto bulletShape = MakeShape(shape);
+    ProbeShape probeShape(shape);
     SweepCallback callback(filter, direction, length);
-    Dynamics().convexSweepTest(bulletShape.get(), ToBullet(position, rotation),
+    Dynamics().convexSweepTest(probeShape.Get(), ToBullet(position, rotation),
                                ToBullet(position + direction * length, rotation), callback);
     return callback.hit;
 }
@@ -257,9 +280,15 @@ std::vector<Collider*> PhysicsWorld::Overlap(const QueryShape& shape, const Vect
 std::vector<Penetration> PhysicsWorld::Penetrations(const QueryShape& shape, const Vector3& position,
                                                     const Quaternion& rotation,
                                                     const QueryFilter& filter) const {
-    auto found = Contacts(Dynamics(), shape, position, rotation, filter);
+    std::vector<Penetration> found;
+    Penetrations(shape, position, rotation, filter, found);
+    return found;
+}
+
+void PhysicsWorld::Penetrations(const QueryShape& shape, const Vector3& position, const Quaternion& rotation,
+                                const QueryFilter& filter, std::vector<Penetration>& found) const {
+    Contacts(Dynamics(), shape, position, rotation, filter, found);
     std::sort(found.begin(), found.end(), [](const Penetration& a, const Penetration& b) {
         return a.collider->_serial < b.collider->_serial;
     });
-    return found;
 }

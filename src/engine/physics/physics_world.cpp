@@ -501,11 +501,20 @@ void PhysicsWorld::Remove(CharacterMotor& motor) { std::erase(_motors, &motor); 
 
 void PhysicsWorld::CatchUpWithTransforms() { Sync(false); }
 
+namespace {
+/// A copy of a list to walk while the walk may change the list; `copy` keeps its storage between walks.
+template <typename T>
+const std::vector<T*>& CopyToWalk(const std::vector<T*>& list, std::vector<T*>& copy) {
+    copy.assign(list.begin(), list.end());
+    return copy;
+}
+}  // namespace
+
 void PhysicsWorld::Sync(bool inStep) {
-    for (Rigidbody* body : std::vector<Rigidbody*>(_bodies)) SyncBody(*body, inStep);
-    for (Collider* collider : std::vector<Collider*>(_colliders))
+    for (Rigidbody* body : CopyToWalk(_bodies, _bodiesWalked)) SyncBody(*body, inStep);
+    for (Collider* collider : CopyToWalk(_colliders, _collidersWalked))
         if (collider->_state && collider->_state->role == ColliderRole::Free) SyncCollider(*collider);
-    for (CharacterMotor* motor : std::vector<CharacterMotor*>(_motors)) motor->SyncTransform();
+    for (CharacterMotor* motor : CopyToWalk(_motors, _motorsWalked)) motor->SyncTransform();
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -518,7 +527,7 @@ void PhysicsWorld::Step(float seconds) {
     }
     for (Rigidbody* body : _bodies) body->_previous = body->_current;
     Sync(true);
-    for (CharacterMotor* motor : std::vector<CharacterMotor*>(_motors))
+    for (CharacterMotor* motor : CopyToWalk(_motors, _motorsStepped))
         if (motor->IsActiveAndEnabled()) motor->Step(seconds);
     _bullet->world.stepSimulation(seconds, 0);
     for (Rigidbody* body : _bodies) ReadBack(*body);

@@ -85,6 +85,9 @@ public:
                                    const Quaternion& rotation, const QueryFilter& filter) const;
     std::vector<Penetration> Penetrations(const QueryShape& shape, const Vector3& position,
                                           const Quaternion& rotation, const QueryFilter& filter) const;
+    /// The same into a list the caller keeps, for queries made every step.
+    void Penetrations(const QueryShape& shape, const Vector3& position, const Quaternion& rotation,
+                      const QueryFilter& filter, std::vector<Penetration>& found) const;
 
     // Joining and leaving, for the components.
     void Add(Collider& collider);
@@ -153,6 +156,11 @@ private:
     std::vector<Collider*> _colliders;  // in the world, in order of joining
     std::vector<Rigidbody*> _bodies;
     std::vector<CharacterMotor*> _motors;
+    // Copies of the lists above for walks that may change them, kept so that a step allocates nothing.
+    std::vector<Collider*> _collidersWalked;
+    std::vector<Rigidbody*> _bodiesWalked;
+    std::vector<CharacterMotor*> _motorsWalked;
+    std::vector<CharacterMotor*> _motorsStepped;  // apart, as a motor's step may sync the world
     std::map<PairKey, TriggerPair> _pairs;
     std::uint64_t _lastSerial = 0;
     int _joinedSinceTidy = 0;

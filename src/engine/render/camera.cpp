@@ -27,8 +27,11 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 Camera* Camera::Main() {
-    const auto cameras = AllCameras();
-    return cameras.empty() ? nullptr : cameras.front();
+    // The first of the lowest depth, as in AllCameras, without sorting a copy.
+    Camera* main = nullptr;
+    for (Camera* camera : EnabledList<Camera>::All())
+        if (!main || camera->depth < main->depth) main = camera;
+    return main;
 }
 
 int Camera::PixelWidth() const { return Screen::Width(); }

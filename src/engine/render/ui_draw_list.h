@@ -31,9 +31,16 @@ struct UiBatch {
 /// What the interface asks the renderer to draw this frame, back to front.
 struct UiDrawList {
     std::vector<UiBatch> batches;
-    void Clear() { batches.clear(); }
+    /// Empties the list; the batches' vertex storage is kept for the next frame's batches, so that a
+    /// frame like the last one allocates nothing.
+    void Clear();
+    /// An empty vertex list, with the storage of an earlier frame's batch where one is left.
+    std::vector<UiVertex> SpareVertices();
 
     /// The list that the renderer draws at the end of every frame: the interface fills it, and drawing
     /// leaves it as it is.
     static UiDrawList& Current();
+
+private:
+    std::vector<std::vector<UiVertex>> _spare;
 };

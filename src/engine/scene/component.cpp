@@ -5,8 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
-
 const std::string& Component::Name() const { return _object->Name(); }
 
 std::string Component::Describe() const {
@@ -14,8 +12,6 @@ std::string Component::Describe() const {
 }
 
 void Component::SetEnabled(bool enabled) { _object->_world.SetEnabled(*this, enabled); }
-
-bool Component::IsActiveAndEnabled() const { return _live && !_destroying; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return _object->_world.StartRoutine(*this, std::move(routine));

@@ -21,7 +21,7 @@ public:
     virtual ~Component() = default;
 
     SceneObject& Object() const { return *_object; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     const std::string& Name() const;
     /// The object's name and the component's type, for log lines.
     std::string Describe() const;
@@ -29,7 +29,7 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Created, enabled, on an active object and not on its way out: the engine steps it.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return _live && !_destroying; }
     /// Destruction was requested; it is carried out at the end of the frame.
     bool IsBeingDestroyed() const { return _destroying; }
     bool IsCreated() const { return _created; }
@@ -63,6 +63,7 @@ private:
     friend class PhysicsWorld;  // sends the trigger reports
 
     SceneObject* _object = nullptr;
+    Transform* _transform = nullptr;  // its object's, kept here for the steps' quick reach
     std::string _typeName;
     std::string _contentKey;  // how content names it on its object: the type, or "Type (label)"
     bool _enabled = true;

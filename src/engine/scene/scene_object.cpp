@@ -22,6 +22,8 @@ void SceneObject::SetActive(bool active) { _world.SetActive(*this, active); }
 Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string typeName) {
     Component& attached = *component;
     attached._object = this;
+    // The first component of every object is its transform.
+    attached._transform = _transform ? _transform : &static_cast<Transform&>(attached);
     attached._typeName = std::move(typeName);
     _components.push_back(std::move(component));
     _world.Register(attached);

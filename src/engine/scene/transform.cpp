@@ -13,19 +13,11 @@ Matrix4 Transform::LocalToWorld() const {
 
 Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
 Quaternion Transform::Rotation() const {
     return _parent ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
 Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
-
-void Transform::SetPosition(const Vector3& position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
-}
 
 void Transform::SetRotation(const Quaternion& rotation) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);

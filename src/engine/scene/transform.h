@@ -18,11 +18,13 @@ public:
     Vector3 LocalEulerAngles() const { return Maths::ToEuler(_localRotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Maths::Euler(degrees); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
     Quaternion Rotation() const;
     /// The scale of the whole chain, ignoring rotation's shear.
     Vector3 LossyScale() const;
-    void SetPosition(const Vector3& position);
+    void SetPosition(const Vector3& position) {
+        _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return Maths::ToEuler(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Maths::Euler(degrees)); }

@@ -70,7 +70,16 @@ void World::Awaken(const std::vector<SceneObject*>& roots) {
         if (component->_enabled && component->Object().ActiveInHierarchy()) Enable(*component);
 }
 
-void World::Register(Component& component) { _components.push_back(&component); }
+void World::Register(Component& component) {
+    _components.push_back(&component);
+    // A transform has no steps of its own, and every object has one: the steps pass them by.
+    if (!dynamic_cast<Transform*>(&component)) _stepped.push_back(&component);
+}
+
+void World::Forget(Component& component) {
+    std::replace(_components.begin(), _components.end(), &component, static_cast<Component*>(nullptr));
+    std::replace(_stepped.begin(), _stepped.end(), &component, static_cast<Component*>(nullptr));
+}
 
 bool World::IsFindable(const Component& component) {
     return !component._destroying && component.Object().ActiveInHierarchy();
@@ -175,13 +184,14 @@ void World::CarryOutDestruction() {
 
         CompactRoutines();
         for (Component* component : components) {
-            std::replace(_components.begin(), _components.end(), component, static_cast<Component*>(nullptr));
+            Forget(*component);
             std::erase_if(component->Object()._components,
                           [&](const auto& c) { return c.get() == component; });
         }
         for (SceneObject* object : objects) Free(*object);
     }
     std::erase(_components, nullptr);
+    std::erase(_stepped, nullptr);
 }
 
 void World::Free(SceneObject& object) {
@@ -192,8 +202,7 @@ void World::Free(SceneObject& object) {
     for (SceneObject* member : tree) {
         for (auto& component : member->_components) {
             component->EndLife();
-            std::replace(_components.begin(), _components.end(), component.get(),
-                         static_cast<Component*>(nullptr));
+            Forget(*component);
         }
         member->EndLife();
     }
@@ -236,7 +245,7 @@ static void RunStep(std::vector<Component*>& components, Step step) {
 }
 
 void World::RunFirstFrames() {
-    RunStep(_components, [](Component& c) {
+    RunStep(_stepped, [](Component& c) {
         if (c._hadFirstFrame) return;
         c._hadFirstFrame = true;
         c.OnFirstFrame();
@@ -244,19 +253,19 @@ void World::RunFirstFrames() {
 }
 
 void World::RunFrames() {
-    RunStep(_components, [](Component& c) {
+    RunStep(_stepped, [](Component& c) {
         if (c._hadFirstFrame) c.OnFrame();
     });
 }
 
 void World::RunFixedSteps() {
-    RunStep(_components, [](Component& c) {
+    RunStep(_stepped, [](Component& c) {
         if (c._hadFirstFrame) c.OnFixedStep();
     });
 }
 
 void World::RunLateFrames() {
-    RunStep(_components, [](Component& c) {
+    RunStep(_stepped, [](Component& c) {
         if (c._hadFirstFrame) c.OnLateFrame();
     });
 }

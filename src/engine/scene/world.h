@@ -49,10 +49,16 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> result;
+        FindObjectsOfType(result);
+        return result;
+    }
+    /// The same into a list the caller keeps, so that a search every frame need not allocate.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& result) const {
+        result.clear();
         for (Component* component : _components)
             if (auto* found = dynamic_cast<T*>(component); found && IsFindable(*component))
                 result.push_back(found);
-        return result;
     }
     template <typename T>
     T* FindObjectOfType() const {
@@ -85,6 +91,8 @@ private:
     };
 
     void Register(Component& component);
+    /// Takes a freed component out of the lists.
+    void Forget(Component& component);
     void SetActive(SceneObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void Wake(SceneObject& root);
@@ -104,6 +112,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order; null once freed
+    std::vector<Component*> _stepped;     // the same without the transforms
     std::vector<Transform*> _roots;
     std::vector<SceneObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;

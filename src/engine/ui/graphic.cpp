@@ -35,6 +35,7 @@ std::vector<UiVertex>& UiMesh::Batch(const std::shared_ptr<const Texture>& textu
         batch.texture = texture;
         batch.alphaOnly = alphaOnly;
         batch.inWorld = _inWorld;
+        batch.vertices = _list.SpareVertices();
         batches.push_back(std::move(batch));
     }
     return batches.back().vertices;

@@ -74,7 +74,8 @@ Vector2Int GridLayoutGroup::GridSize(int childCount) const {
 void GridLayoutGroup::ApplyLayout() {
     auto* own = Object().GetComponent<RectTransform>();
     if (!own) return;
-    std::vector<RectTransform*> children;
+    std::vector<RectTransform*>& children = _children;
+    children.clear();
     for (Transform* child : GetTransform().Children())
         if (child->Object().ActiveSelf())
             if (auto* rect = child->Object().GetComponent<RectTransform>()) children.push_back(rect);

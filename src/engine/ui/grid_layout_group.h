@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
@@ -42,6 +44,9 @@ public:
     void ApplyLayout();
     /// Columns and rows for this many children.
     Vector2Int GridSize(int childCount) const;
+
+private:
+    std::vector<RectTransform*> _children;  // kept between layouts, so that a layout allocates nothing
 };
 
 template <>

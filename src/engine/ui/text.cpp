@@ -220,12 +220,24 @@ void Text::Describe(Type<Text>& type) {
         .Operation("SetText", &Text::SetText);
 }
 
-TextArrangement Text::Arrange() const {
+const TextArrangement& Text::Arrange() const {
     const RectTransform* rect = GetRectTransform();
-    if (!font || !rect) return {};
+    if (!font || !rect) {
+        _arrangedFrom = {};
+        _arrangement = {};
+        return _arrangement;
+    }
     const Canvas* canvas = rect->GetCanvas();
     const float pixelsPerUnit = canvas ? canvas->TextPixelsPerUnit() : 1.f;
-    return ArrangeText(*font, text, Style(), rect->CanvasRect(), pixelsPerUnit);
+    const Rect area = rect->CanvasRect();
+    const bool same = _arrangedFrom.font == font.get() && _arrangedFrom.text == text &&
+                      _arrangedFrom.style == Style() && _arrangedFrom.area == area &&
+                      _arrangedFrom.pixelsPerUnit == pixelsPerUnit;
+    if (!same) {
+        _arrangedFrom = {text, Style(), font.get(), area, pixelsPerUnit};
+        _arrangement = ArrangeText(*font, text, Style(), area, pixelsPerUnit);
+    }
+    return _arrangement;
 }
 
 void Text::Draw(UiMesh& mesh) {

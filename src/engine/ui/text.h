@@ -23,6 +23,8 @@ struct TextStyle {
     bool wrap = true;
     /// Distance between baselines, as a share of the font's own.
     float lineSpacing = 1;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// A text set into lines at one pixel size: every glyph's pen point on its baseline, in canvas units.
@@ -66,9 +68,22 @@ public:
     void SetText(std::string value) { text = std::move(value); }
     const TextStyle& Style() const { return *this; }
     /// How the text is set in its rectangle now.
-    TextArrangement Arrange() const;
+    const TextArrangement& Arrange() const;
 
     void Draw(UiMesh& mesh) override;
+
+private:
+    /// What the last arrangement was made from: a label that stays as it is is set only once.
+    struct ArrangedFrom {
+        std::string text;
+        TextStyle style;
+        const Font* font = nullptr;
+        Rect area;
+        float pixelsPerUnit = 0;
+        bool operator==(const ArrangedFrom&) const = default;
+    };
+    mutable ArrangedFrom _arrangedFrom;
+    mutable TextArrangement _arrangement;
 };
 
 template <>

@@ -6,8 +6,9 @@ namespace {
 /// The engine's input: touches as fingers, and a free mouse as one more.
 class EngineInput final : public UiInputSource {
 public:
-    std::vector<PointerSample> Pointers() override {
-        std::vector<PointerSample> pointers;
+    const std::vector<PointerSample>& Pointers() override {
+        std::vector<PointerSample>& pointers = _pointers;
+        pointers.clear();
         for (const Touch& touch : Input::Touches())
             pointers.push_back({touch.fingerId, touch.position,
                                 touch.phase != Touch::Phase::Ended && touch.phase != Touch::Phase::Canceled});
@@ -48,6 +49,9 @@ public:
 
     float Axis(std::string_view name) override { return Input::GetAxis(name); }
     bool CursorLocked() override { return Input::GetCursorLockMode() == CursorLockMode::Locked; }
+
+private:
+    std::vector<PointerSample> _pointers;  // kept between frames, so that reading them allocates nothing
 };
 
 Static<std::unique_ptr<UiInputSource>> source;

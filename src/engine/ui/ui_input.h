@@ -23,8 +23,8 @@ public:
 
     virtual ~UiInputSource() = default;
     /// Every finger on the screen and, while the cursor is free, the mouse (hovering or pressed; a held
-    /// right or middle button is a pointer of its own).
-    virtual std::vector<PointerSample> Pointers() = 0;
+    /// right or middle button is a pointer of its own). The list lasts until the next call.
+    virtual const std::vector<PointerSample>& Pointers() = 0;
     virtual bool Key(std::string_view name, Phase phase) = 0;
     virtual bool IsKey(std::string_view name) = 0;
     virtual bool Mouse(MouseButton button, Phase phase) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/process_state.h"
@@ -35,6 +36,11 @@ struct PointerState {
 
 struct State {
     std::map<int, PointerState> pointers;
+    // Kept from frame to frame so that a frame like the last one allocates nothing.
+    std::vector<Canvas*> canvases;
+    std::vector<GridLayoutGroup*> grids;
+    std::vector<Ref<SceneObject>> hoverChain;
+    std::vector<int> pointersSeen;
 };
 Static<State> state;
 
@@ -153,28 +159,32 @@ void SendToObject(SceneObject* object, PointerEventType type, const PointerEvent
 
 /// Tells the objects the pointer left, then those it came over.
 void Hover(PointerState& pointer, int id, SceneObject* hit) {
-    std::vector<Ref<SceneObject>> chain;
+    // Built in storage kept from frame to frame: while the pointer rests, nothing is allocated.
+    std::vector<Ref<SceneObject>>& chain = state->hoverChain;
+    chain.clear();
     for (Transform* node = hit ? &hit->GetTransform() : nullptr; node; node = node->Parent())
         chain.emplace_back(&node->Object());
+    pointer.hoverObject = hit;
+    if (chain == pointer.hovered) return;  // nothing entered or left
     const auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& object) {
         return std::find(list.begin(), list.end(), object) != list.end();
     };
-    const auto left = pointer.hovered;
-    pointer.hoverObject = hit;
-    pointer.hovered = chain;
+    const auto left = std::exchange(pointer.hovered, chain);
+    const auto entered = pointer.hovered;
     const PointerEventData data = MakeData(pointer, id, {});
     for (const auto& object : left)
-        if (object && !contains(chain, object))
+        if (object && !contains(entered, object))
             SendToObject(object.Get(), PointerEventType::PointerExit, data);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (auto it = entered.rbegin(); it != entered.rend(); ++it)
         if (*it && !contains(left, *it)) SendToObject(it->Get(), PointerEventType::PointerEnter, data);
 }
 
 void HandlePointers() {
     auto& pointers = state->pointers;
-    std::map<int, bool> seen;
+    std::vector<int>& seen = state->pointersSeen;
+    seen.clear();
     for (const PointerSample& sample : UiInput::Source().Pointers()) {
-        seen[sample.id] = true;
+        seen.push_back(sample.id);
         auto [entry, isNew] = pointers.try_emplace(sample.id);
         PointerState& pointer = entry->second;
         const Vector2 delta = isNew ? Vector2(0) : sample.position - pointer.position;
@@ -194,7 +204,7 @@ void HandlePointers() {
         if (!hovers) Hover(pointer, sample.id, nullptr);
     }
     for (auto it = pointers.begin(); it != pointers.end();) {
-        if (seen.count(it->first)) {
+        if (std::find(seen.begin(), seen.end(), it->first) != seen.end()) {
             ++it;
             continue;
         }
@@ -203,6 +213,28 @@ void HandlePointers() {
         Hover(it->second, it->first, nullptr);
         it = pointers.erase(it);
     }
+}
+
+/// Sorts by a key, keeping the order of equals, without the buffer that std::stable_sort allocates; the
+/// lists are a handful of canvases or grids.
+template <typename T, typename Key>
+void SortInPlaceStably(std::vector<T*>& items, Key key) {
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (std::size_t j = i; j > 0 && key(items[j]) < key(items[j - 1]); --j)
+            std::swap(items[j], items[j - 1]);
+}
+
+void CollectRootCanvases(std::vector<Canvas*>& roots) {
+    World::Current().FindObjectsOfType(roots);
+    std::erase_if(roots, [](Canvas* canvas) {
+        if (!canvas->IsActiveAndEnabled()) return true;
+        const auto* rect = canvas->Object().GetComponent<RectTransform>();
+        if (rect) return rect->GetCanvas() != canvas;
+        for (Transform* node = canvas->GetTransform().Parent(); node; node = node->Parent())
+            if (node->Object().GetComponent<Canvas>()) return true;
+        return false;
+    });
+    SortInPlaceStably(roots, [](const Canvas* canvas) { return canvas->sortingOrder; });
 }
 
 int Depth(const Transform& node) {
@@ -225,7 +257,8 @@ void UserInterface::EndFrame() {
     UiDrawList& list = UiDrawList::Current();
     list.Clear();
     UiMesh mesh(list);
-    for (Canvas* canvas : RootCanvases()) {
+    CollectRootCanvases(state->canvases);
+    for (Canvas* canvas : state->canvases) {
         mesh.Begin(*canvas);
         Visit(canvas->GetTransform(), *canvas, [&](Canvas&, Graphic& graphic) {
             if (const RectTransform* rect = graphic.GetRectTransform()) mesh.Turn(rect->Turns());
@@ -238,35 +271,22 @@ void UserInterface::EndFrame() {
 const UiDrawList& UserInterface::DrawList() { return UiDrawList::Current(); }
 
 void UserInterface::UpdateLayout() {
-    auto grids = FindObjectsOfType<GridLayoutGroup>();
-    std::stable_sort(grids.begin(), grids.end(), [](GridLayoutGroup* a, GridLayoutGroup* b) {
-        return Depth(a->GetTransform()) < Depth(b->GetTransform());
-    });
+    std::vector<GridLayoutGroup*>& grids = state->grids;
+    World::Current().FindObjectsOfType(grids);
+    SortInPlaceStably(grids, [](const GridLayoutGroup* grid) { return Depth(grid->GetTransform()); });
     for (GridLayoutGroup* grid : grids)
         if (grid->IsActiveAndEnabled()) grid->ApplyLayout();
 }
 
 std::vector<Canvas*> UserInterface::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (!canvas->IsActiveAndEnabled()) continue;
-        const auto* rect = canvas->Object().GetComponent<RectTransform>();
-        if (rect && rect->GetCanvas() != canvas) continue;
-        if (!rect) {
-            bool nested = false;
-            for (Transform* node = canvas->GetTransform().Parent(); node && !nested; node = node->Parent())
-                nested = node->Object().GetComponent<Canvas>() != nullptr;
-            if (nested) continue;
-        }
-        roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    CollectRootCanvases(roots);
     return roots;
 }
 
 void UserInterface::ForEachGraphic(const std::function<void(Canvas&, Graphic&)>& visit) {
-    for (Canvas* canvas : RootCanvases()) Visit(canvas->GetTransform(), *canvas, visit);
+    CollectRootCanvases(state->canvases);
+    for (Canvas* canvas : state->canvases) Visit(canvas->GetTransform(), *canvas, visit);
 }
 
 Graphic* UserInterface::Raycast(Vector2 screenPoint) {

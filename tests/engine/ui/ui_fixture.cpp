@@ -13,10 +13,10 @@ class FakeSource final : public UiInputSource {
 public:
     explicit FakeSource(std::shared_ptr<FakeInput> input) : _input(std::move(input)) {}
 
-    std::vector<PointerSample> Pointers() override {
-        std::vector<PointerSample> result;
-        for (const auto& [id, pointer] : _input->pointers) result.push_back(pointer);
-        return result;
+    const std::vector<PointerSample>& Pointers() override {
+        _pointers.clear();
+        for (const auto& [id, pointer] : _input->pointers) _pointers.push_back(pointer);
+        return _pointers;
     }
     bool Key(std::string_view name, Phase phase) override {
         const auto& set = phase == Phase::Down ? _input->down
@@ -38,6 +38,7 @@ public:
 
 private:
     std::shared_ptr<FakeInput> _input;
+    std::vector<PointerSample> _pointers;
 };
 }  // namespace
 
