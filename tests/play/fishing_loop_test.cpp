@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "game/app/player_data.h"
 #include "game/fishing/fish_collection.h"
-#include "game/fishing/fishing_items.h"
 #include "game/inventory/inventory_presenter.h"
 #include "support/bag_contents.h"
 #include "support/picture_folder.h"
@@ -21,12 +20,12 @@
 
 namespace {
 
-int FishInBag() {
-    int fish = 0;
+/// Fish and, now and then, junk.
+int CatchesInBag() {
+    int caught = 0;
     for (const auto& slot : PlayerData::InventoryPresenter()->GetModel().Slots())
-        if (std::dynamic_pointer_cast<FishItemInstance>(slot->ItemsVolume()->ItemInstance()))
-            fish += slot->ItemsVolume()->Count;
-    return fish;
+        caught += slot->ItemsVolume()->Count;
+    return caught;
 }
 
 int KindsCollected() {
@@ -104,7 +103,7 @@ protected:
 
     /// Casts where the crosshair is, waits for the bite and reels the fish in.
     void Catch() {
-        const int before = FishInBag();
+        const int before = CatchesInBag();
         Interact();
         ASSERT_TRUE(game->Until([&] { return Reeling(); }, 7)) << "a bite";
         for (int click = 0; click < 12 && Reeling(); ++click) {
@@ -115,7 +114,7 @@ protected:
         }
         EXPECT_FALSE(Reeling()) << "at most ten clicks land it";
         game->Frames(2);
-        EXPECT_EQ(FishInBag(), before + 1) << "the fish is in the bag";
+        EXPECT_EQ(CatchesInBag(), before + 1) << "the catch is in the bag";
     }
 
     TempFolder saves;
@@ -131,7 +130,7 @@ TEST_P(FishingLoop, CatchSellInHandSellAllAndFindMoneyCollectionAndBagAfterARest
     EXPECT_EQ(BagContents(), std::vector<std::string>(9, ""));
 
     for (int fish = 0; fish < 3 && !HasFatalFailure(); ++fish) Catch();
-    ASSERT_EQ(FishInBag(), 3);
+    ASSERT_EQ(CatchesInBag(), 3);
     game->Screenshot(pictures / (prefix + "1_three_fish.png"));
 
     ASSERT_TRUE(WalkTo("Pier", 3)) << "down the pier";
@@ -145,14 +144,14 @@ TEST_P(FishingLoop, CatchSellInHandSellAllAndFindMoneyCollectionAndBagAfterARest
     const int firstStack = std::stoi(BagContents()[0].substr(BagContents()[0].find(" x") + 2));
     Press("HUD/Sell panels/Sell hand");
     game->Frames(3);
-    EXPECT_EQ(FishInBag(), 3 - firstStack) << "the stack in hand is sold";
+    EXPECT_EQ(CatchesInBag(), 3 - firstStack) << "the stack in hand is sold";
     int money = std::stoi(Money());
     EXPECT_GT(money, 0);
 
-    if (FishInBag() > 0) {
+    if (CatchesInBag() > 0) {
         Press("HUD/Sell panels/Sell all");
         game->Frames(3);
-        EXPECT_EQ(FishInBag(), 0) << "all sold";
+        EXPECT_EQ(CatchesInBag(), 0) << "all sold";
         EXPECT_GT(std::stoi(Money()), money);
     }
     game->Screenshot(pictures / (prefix + "3_all_sold.png"));

@@ -116,3 +116,38 @@ TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
     EXPECT_TRUE(Active(game, "Touch hint"));
     Say("that is all for now");
 }
+
+TEST(Tour, ACastTheReelInTheCatchCardAndTheCollection) {
+    PictureFolder folder;
+    PlayThrough game;
+    game.Seconds(1);
+
+    Say("casts: the float flies from the rod's tip toward the water");
+    game.Tap(Key::E);
+    game.Seconds(0.45f);
+    Picture(game, folder, "06_the_float_in_the_air");
+    game.Seconds(0.6f);
+    Picture(game, folder, "07_the_float_on_the_water");
+
+    Say("a bite: the reel-in bar fills with each click");
+    auto reeling = [&] { return Active(game, "Fishing HUD/Reel/Panel"); };
+    ASSERT_TRUE(game.Until(reeling, 7));
+    game.Click();
+    game.Click();
+    Picture(game, folder, "08_reeling_in");
+    for (int click = 0; click < 12 && reeling(); ++click) game.Click();
+    ASSERT_FALSE(reeling());
+
+    Say("the catch card shows the fish's picture, name, size and rarity");
+    game.Seconds(0.6f);
+    EXPECT_TRUE(Active(game, "Fishing HUD/Catch card/Panel"));
+    Picture(game, folder, "09_the_catch_card");
+
+    Say("B opens the collection: the first kind is in it, the others still to find");
+    game.Seconds(3.5f);
+    game.Tap(Key::B);
+    game.Seconds(0.5f);
+    EXPECT_TRUE(Active(game, "Fishing HUD/Collection"));
+    Picture(game, folder, "10_the_collection");
+    Say("that is all for now");
+}

@@ -1,5 +1,8 @@
 #include "support/test_game.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/content/instantiate.h"
 #include "engine/content/yaml_reader.h"
 #include "game/game_types.h"
@@ -40,4 +43,18 @@ void TestGame::Frames(int count, float seconds) {
 
 SceneObject& TestGame::Build(const std::string& yaml) {
     return *BuildScene(ReadYamlText(yaml, "test.yaml")).front();
+}
+
+TestGame::Files ShippedFiles(std::initializer_list<const char*> folders) {
+    TestGame::Files files;
+    const std::filesystem::path assets = STILLWATER_ASSETS_DIR;
+    for (const char* folder : folders)
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            files[std::filesystem::relative(entry.path(), assets).generic_string()] = text.str();
+        }
+    return files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,3 +40,6 @@ private:
     std::filesystem::path _saveFolder;
     std::unique_ptr<Engine> _engine;
 };
+
+/// The shipped files of these asset folders (not their subfolders), for a test game.
+TestGame::Files ShippedFiles(std::initializer_list<const char*> folders);

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,20 +13,11 @@
 #include "support/test_game.h"
 
 namespace {
-// The shipped catch tables, fish, rods and floats.
+// The shipped catch tables, fish, junk, rods and floats.
 TestGame::Files ShippedContent() {
-    TestGame::Files files;
-    const std::filesystem::path assets = STILLWATER_ASSETS_DIR;
-    for (const char* folder :
-         {"tables", "ItemConfigs/fish", "ItemConfigs/rods", "ItemConfigs/bobbers", "templates/fishing/rods",
-          "templates/fishing/bobbers", "rarities", "sprites/items"})
-        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << file.rdbuf();
-            files[std::filesystem::relative(entry.path(), assets).generic_string()] = text.str();
-        }
-    return files;
+    return ShippedFiles({"tables", "ItemConfigs/fish", "ItemConfigs/loose", "ItemConfigs/rods",
+                         "ItemConfigs/bobbers", "templates/fishing/rods", "templates/fishing/bobbers",
+                         "templates/items", "templates/items/hand", "rarities", "sprites/items"});
 }
 
 // The pace of auto fishing: it gives an input every 0.35 seconds, a bite comes 2 to 5 seconds after

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/base/random.h"
 #include "engine/content/resources.h"
@@ -12,18 +9,10 @@
 #include "support/test_game.h"
 
 namespace {
-// The shipped catch tables with the fish they name, their rarities and pictures.
+// The shipped catch tables with the fish and junk they name, their rarities, pictures and views.
 TestGame::Files ShippedFishing() {
-    TestGame::Files files;
-    const std::filesystem::path assets = STILLWATER_ASSETS_DIR;
-    for (const char* folder : {"tables", "ItemConfigs/fish", "rarities", "sprites/items"})
-        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << file.rdbuf();
-            files[std::filesystem::relative(entry.path(), assets).generic_string()] = text.str();
-        }
-    return files;
+    return ShippedFiles({"tables", "ItemConfigs/fish", "ItemConfigs/loose", "rarities", "sprites/items",
+                         "templates/items", "templates/items/hand"});
 }
 
 // The share of each row's target when the table is drawn with this luck, from its weights alone.
@@ -62,20 +51,30 @@ TEST(CatchTables, ManyDrawsFromEachShippedTableFollowItsWeightsWithAndWithoutLuc
     }
 }
 
-TEST(CatchTables, LuckMakesEveryRarerFishLikelierAndNoFishSellsBelowOne) {
+TEST(CatchTables, LuckMakesEveryRarerFishLikelierAndJunkRarerAndNothingCaughtSellsBelowOne) {
     TestGame game(ShippedFishing());
+    int junkRows = 0;
     for (const char* name : {"shallows", "deep_water", "spots"}) {
         const auto table = std::dynamic_pointer_cast<ItemsProbabilities>(
             Resources::Load(std::string("tables/") + name + ".yaml"));
         const auto plain = ExpectedShares(*table, 0);
         const auto lucky = ExpectedShares(*table, 0.75f + 0.25f);  // the best rod and float
         for (const auto& row : table->ProbabilitiesList) {
-            const auto* fish = dynamic_cast<const FishItemConfig*>(row.ProbabilityTarget.get());
-            ASSERT_TRUE(fish) << name << ": every catch is a fish";
-            EXPECT_GE(fish->GetPriceForFishSize(fish->SizeInMetersRange.x), 1) << fish->PublicName;
+            const ItemConfig* caught = row.ProbabilityTarget.get();
+            if (const auto* fish = dynamic_cast<const FishItemConfig*>(caught)) {
+                EXPECT_GE(fish->GetPriceForFishSize(fish->SizeInMetersRange.x), 1) << fish->PublicName;
+            } else {
+                ++junkRows;
+                EXPECT_TRUE(caught->PriceConfig.CanBeSold) << caught->PublicName;
+                EXPECT_GE(caught->CreateInstance()->GetCost(), 1) << caught->PublicName;
+                EXPECT_TRUE(caught->ItemRarity) << caught->PublicName << ": the card's gem has a colour";
+                EXPECT_LT(lucky.at(caught), plain.at(caught)) << name << ": luck makes junk rarer";
+                EXPECT_LT(plain.at(caught), 0.03) << name << ": " << caught->PublicName << " is rare";
+            }
             if (row.LuckBuff) {
-                EXPECT_GT(lucky.at(fish), plain.at(fish)) << name << ": " << fish->PublicName;
+                EXPECT_GT(lucky.at(caught), plain.at(caught)) << name << ": " << caught->PublicName;
             }
         }
     }
+    EXPECT_GT(junkRows, 0) << "a little junk bites too";
 }
