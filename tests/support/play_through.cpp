@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/scenes.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -103,6 +104,12 @@ void PlayThrough::Frames(int count) {
 
 void PlayThrough::Seconds(float seconds) {
     Frames(std::max(1, Maths::ToInt(std::round(seconds / FrameSeconds))));
+}
+
+void PlayThrough::Wait(float seconds) {
+    for (float waited = 0; waited < seconds; waited += Time::MaxFrameSeconds)
+        _engine->Frame(Time::MaxFrameSeconds);
+    CheckLog();
 }
 
 bool PlayThrough::Until(const std::function<bool()>& condition, float limit) {

@@ -48,6 +48,9 @@ public:
     /// Frames of a sixtieth of a second.
     void Frames(int count);
     void Seconds(float seconds);
+    /// Lets a long while pass in the longest frames the engine takes, for waits in which the player
+    /// does nothing; its sound is not kept.
+    void Wait(float seconds);
     /// Plays until the condition holds, for at most `limit` seconds; whether it came to hold.
     bool Until(const std::function<bool()>& condition, float limit = 10);
 
