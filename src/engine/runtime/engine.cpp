@@ -31,6 +31,8 @@
 
 namespace {
 std::atomic<bool> quitSignalled = false;
+/// Frames a second while the window is minimised: enough to hear a restore and keep the clocks going.
+constexpr int OutOfSightFrameRate = 10;
 
 std::vector<std::string> ReadBuildList() {
     const auto file = Resources::ReadNode("build.yaml");
@@ -140,7 +142,7 @@ void Engine::Frame(float realSeconds) {
     world.CarryOutDestruction();
     Preferences::Commit();
     UserInterface::EndFrame();
-    if (_renderer) {
+    if (_renderer && !_window->IsOutOfSight()) {
         _renderer->Draw();
         _window->Present();
     }
@@ -153,8 +155,10 @@ int Engine::Run() {
         const auto frameStart = Clock::now();
         Frame(std::chrono::duration<float>(frameStart - last).count());
         last = frameStart;
-        if (const int rate = Time::TargetFrameRate(); rate > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+        // A minimised window is not drawn, and without a pause of its own the loop would keep a core
+        // busy.
+        const int rate = _window && _window->IsOutOfSight() ? OutOfSightFrameRate : Time::TargetFrameRate();
+        if (rate > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
     }
     Quit();
     return 0;

@@ -112,6 +112,10 @@ Window::Pumped Window::PumpEvents() {
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 
+bool Window::IsOutOfSight() const {
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 std::optional<Vector2Int> Window::ParseSize(std::string_view text) {
     const auto separator = text.find('x');
     if (separator == std::string_view::npos) return std::nullopt;

@@ -37,6 +37,8 @@ public:
     Pumped PumpEvents();
     /// Shows what was drawn.
     void Present();
+    /// Minimised or hidden: nobody sees what it draws.
+    bool IsOutOfSight() const;
 
     /// Every event of the system, in the order they came, for input and anyone else who listens.
     Event<const SDL_Event&> OnEvent;
