@@ -262,9 +262,9 @@ int PhysicsWorld::CastShapeAll(const QueryShape& shape, const Vector3& position,
                                std::span<RaycastHit> hits) const {
     const float length = Reach(distance);
     if (!(length > 1e-6f) || hits.empty()) return 0;
-    const auto bulletShape = MakeShape(shape);
+    ProbeShape probeShape(shape);
     SweepCallback callback(filter, direction, length, hits);
-    Dynamics().convexSweepTest(bulletShape.get(), ToBullet(position, rotation),
+    Dynamics().convexSweepTest(probeShape.Get(), ToBullet(position, rotation),
                                ToBullet(position + direction * length, rotation), callback);
     return callback.count;
 }
