@@ -570,12 +570,13 @@ def gate_leaf(side):
 
 
 def crane_base():
-    """A timber post on a stone plinth; the arm turns on its top (see PARTS). 3.6 m tall."""
+    """A timber post on a stone plinth; the arm turns on its top (see PARTS). 3.6 m tall. The plinth is
+    kept small, so that it stands by the jetty's outer edge and leaves the walk along it open."""
     rng = mk.make_rng("crane")
-    m = mk.box((-0.7, 0.0, -0.7), (0.7, 0.4, 0.7), P.STONE, {"top": P.STONE_DARK})
+    m = mk.box((-0.45, 0.0, -0.45), (0.45, 0.4, 0.45), P.STONE, {"top": P.STONE_DARK})
     m.add(mk.box((-0.22, 0.4, -0.22), (0.22, 3.4, 0.22), mk.jitter(P.WOOD, rng)))
     for a in range(4):
-        brace = mk.beam((0.0, 1.6, 0.2), (0.0, 0.42, 0.65), 0.1, P.WOOD_DARK)
+        brace = mk.beam((0.0, 1.6, 0.2), (0.0, 0.42, 0.42), 0.1, P.WOOD_DARK)
         m.add(brace.ry(90 * a))
     m.add(mk.cylinder(0.34, 0.16, 10, P.IRON, y0=3.4))
     # a winch drum with its crank at the side
