@@ -11,11 +11,8 @@
 #include "shipped_game.h"
 
 namespace {
-/// One frame of the island while the rod fishes by itself, nothing drawn; counts the heap allocations
-/// of the frames measured.
-void IslandFrame(benchmark::State& state) {
-    ShippedGame game;
-    state.counters["fishing"] = game.StartFishing() ? 1 : 0;
+/// Settles the game, then steps one frame an iteration and counts the heap allocations per frame.
+void MeasureFrames(benchmark::State& state, ShippedGame& game) {
     game.Frames(120);
     const auto allocationsBefore = HeapCount::Allocations();
     for (auto _ : state) game.Frames(1);
@@ -23,17 +20,19 @@ void IslandFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(HeapCount::Allocations() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
 }
+
+/// One frame of the island while the rod fishes by itself, nothing drawn.
+void IslandFrame(benchmark::State& state) {
+    ShippedGame game;
+    state.counters["fishing"] = game.StartFishing() ? 1 : 0;
+    MeasureFrames(state, game);
+}
 BENCHMARK(IslandFrame)->Unit(benchmark::kMillisecond);
 
-/// The island standing still, with nothing to do, to show that a quiet frame allocates nothing.
+/// The island with the player standing still, where only the idle animations go on.
 void IslandQuietFrame(benchmark::State& state) {
     ShippedGame game;
-    game.Frames(120);
-    const auto allocationsBefore = HeapCount::Allocations();
-    for (auto _ : state) game.Frames(1);
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(HeapCount::Allocations() - allocationsBefore) /
-                           static_cast<double>(state.iterations()));
+    MeasureFrames(state, game);
 }
 BENCHMARK(IslandQuietFrame)->Unit(benchmark::kMillisecond);
 
