@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,18 +15,11 @@
 #include "engine/ui/text.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
+#include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
 
 namespace {
-/// Where the pictures go: the folder STILLWATER_TOUR_DIR names, or a temporary one.
-std::filesystem::path PictureFolder(const TempFolder& fallback) {
-    const char* folder = std::getenv("STILLWATER_TOUR_DIR");
-    const std::filesystem::path path = folder && *folder ? std::filesystem::path(folder) : fallback.Path();
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 /// Every shown label that follows the language: in the font's glyphs, whole in its rectangle, and
 /// written in the table for the language.
 void ExpectLabelsRead(SystemLanguage language) {
@@ -58,8 +50,7 @@ void StartIn(const std::filesystem::path& save, int languageIndex) {
 }  // namespace
 
 TEST(Languages, EveryLabelOnTheHudThePauseTheDeveloperPanelAndTheAdCardReadsWholeInAllFourLanguages) {
-    TempFolder pictures;
-    const auto folder = PictureFolder(pictures);
+    const PictureFolder folder;
     for (int index = 0; index < 4; ++index) {
         const SystemLanguage language = LocalizationManager::LanguageList[index];
         const std::string name = LanguageName(language);
@@ -139,8 +130,7 @@ TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
 }
 
 TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {
-    TempFolder pictures;
-    const auto folder = PictureFolder(pictures);
+    const PictureFolder folder;
     TempFolder save;
     StartIn(save.Path(), 1);
     PlayThrough game({.saveFolder = save.Path()});
