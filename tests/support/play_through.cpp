@@ -107,8 +107,10 @@ void PlayThrough::Seconds(float seconds) {
 }
 
 void PlayThrough::Wait(float seconds) {
-    for (float waited = 0; waited < seconds; waited += Time::MaxFrameSeconds)
-        _engine->Frame(Time::MaxFrameSeconds);
+    // Only the last frame is drawn, so that a picture or the draw figures taken next are of now.
+    float waited = Time::MaxFrameSeconds;
+    for (; waited < seconds; waited += Time::MaxFrameSeconds) _engine->StepUndrawn(Time::MaxFrameSeconds);
+    _engine->Frame(Time::MaxFrameSeconds);
     CheckLog();
 }
 

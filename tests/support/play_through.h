@@ -49,7 +49,7 @@ public:
     void Frames(int count);
     void Seconds(float seconds);
     /// Lets a long while pass in the longest frames the engine takes, for waits in which the player
-    /// does nothing; its sound is not kept.
+    /// does nothing; its sound is not kept, and only its last frame is drawn.
     void Wait(float seconds);
     /// Plays until the condition holds, for at most `limit` seconds; whether it came to hold.
     bool Until(const std::function<bool()>& condition, float limit = 10);

@@ -118,6 +118,14 @@ void Engine::Start() {
 }
 
 void Engine::Frame(float realSeconds) {
+    StepUndrawn(realSeconds);
+    if (_renderer && !_window->IsOutOfSight()) {
+        _renderer->Draw();
+        _window->Present();
+    }
+}
+
+void Engine::StepUndrawn(float realSeconds) {
     World& world = World::Current();
     if (_window && _window->PumpEvents().suspend) Suspend();
     Time::AdvanceFrame(realSeconds);
@@ -142,10 +150,6 @@ void Engine::Frame(float realSeconds) {
     world.CarryOutDestruction();
     Preferences::Commit();
     UserInterface::EndFrame();
-    if (_renderer && !_window->IsOutOfSight()) {
-        _renderer->Draw();
-        _window->Present();
-    }
 }
 
 int Engine::Run() {

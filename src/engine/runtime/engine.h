@@ -57,6 +57,8 @@ public:
     void Start();
     /// One frame that covers this many real seconds.
     void Frame(float realSeconds);
+    /// A frame whose picture is not drawn: everything else happens as in a drawn one.
+    void StepUndrawn(float realSeconds);
     /// Frames in real time until something asks to quit; returns the exit status.
     int Run();
     /// The player left: every created component hears of it and the preferences reach the disk.
