@@ -167,13 +167,15 @@ def pier(length=30.0, width=2.6):
     for x in (-width / 2 - 0.09, width / 2 + 0.09):
         m.add(mk.box((x - 0.06, 0.94, -length + 0.25), (x + 0.06, 1.04, -0.25), P.WOOD_LIGHT))
         m.add(mk.box((x - 0.035, 0.5, -length + 0.25), (x + 0.035, 0.58, -0.25), P.WOOD))
-    # the end rail, with a bollard and a lamp post
+    # the end rail with a bollard, and a lamp post
     m.add(mk.box((-width / 2 - 0.1, 0.94, -length + 0.2), (width / 2 + 0.1, 1.04, -length + 0.32), P.WOOD_LIGHT))
     m.add(mk.lathe([(0.14, 0.0), (0.14, 0.35), (0.2, 0.38), (0.2, 0.45), (0.0, 0.47)], 8,
                    [P.IRON, P.IRON, P.IRON, P.METAL_DARK]).move(0.75, 0, -length + 1.0))
-    lamp = mk.cylinder(0.05, 2.6, 6, P.IRON).move(-width / 2 + 0.2, 0, -length + 0.6)
-    lamp.add(mk.cbox((-width / 2 + 0.2, 2.75, -length + 0.6), (0.26, 0.3, 0.26), P.PAINT_YELLOW))
-    lamp.add(mk.lathe([(0.2, 2.9), (0.0, 3.05)], 4, P.IRON, phase=math.pi / 4).move(-width / 2 + 0.2, 0, -length + 0.6))
+    # The lamp stands a few steps back from the end, out of the view of someone fishing there.
+    lamp_x, lamp_z = -width / 2 + 0.2, -length + 5.0
+    lamp = mk.cylinder(0.05, 2.6, 6, P.IRON).move(lamp_x, 0, lamp_z)
+    lamp.add(mk.cbox((lamp_x, 2.75, lamp_z), (0.26, 0.3, 0.26), P.PAINT_YELLOW))
+    lamp.add(mk.lathe([(0.2, 2.9), (0.0, 3.05)], 4, P.IRON, phase=math.pi / 4).move(lamp_x, 0, lamp_z))
     m.add(lamp)
     # rope coil on the deck
     m.add(mk.torus(0.22, 0.05, 10, 4, P.ROPE).move(0.6, 0.04, -length + 2.2))

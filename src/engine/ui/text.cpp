@@ -194,13 +194,15 @@ TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& 
     return result;
 }
 
-void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color) {
+void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color,
+              Vector2 shiftPixels) {
     const auto atlas = font.Atlas();
     for (const auto& placed : arrangement.glyphs) {
         if (placed.character == U' ') continue;
         const Font::Glyph glyph = font.GetGlyph(placed.character, arrangement.pixelSize);
         if (glyph.size.x <= 0 || glyph.size.y <= 0) continue;
-        mesh.Glyph(atlas, placed.pen, glyph.offset, glyph.size, {glyph.uvMin, glyph.uvMax}, color);
+        mesh.Glyph(atlas, placed.pen, glyph.offset + shiftPixels, glyph.size, {glyph.uvMin, glyph.uvMax},
+                   color);
     }
 }
 
@@ -217,6 +219,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing, {.min = 0})
+        .Field("shadowColor", &Text::shadowColor)
         .Operation("SetText", &Text::SetText);
 }
 
@@ -244,5 +247,12 @@ void Text::Draw(UiMesh& mesh) {
     if (!font || text.empty()) return;
     const Color tint = DrawColor();
     if (tint.a <= 0) return;
-    DrawText(mesh, *font, Arrange(), tint);
+    const TextArrangement& arrangement = Arrange();
+    if (shadowColor.a > 0) {
+        // The drop grows with the type, a pixel at small sizes.
+        const float drop = std::max(1.f, std::round(static_cast<float>(arrangement.pixelSize) / 14.f));
+        DrawText(mesh, *font, arrangement,
+                 {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * tint.a}, {drop, -drop});
+    }
+    DrawText(mesh, *font, arrangement, tint);
 }

@@ -52,14 +52,18 @@ std::u32string DecodeUtf8(std::string_view text);
 /// Sets a text into a rectangle, `pixelsPerUnit` pixels of glyph per canvas unit.
 TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& style, const Rect& area,
                             float pixelsPerUnit);
-/// Adds the glyphs of an arrangement to the mesh.
-void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color);
+/// Adds the glyphs of an arrangement to the mesh, each moved by a number of screen pixels.
+void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color,
+              Vector2 shiftPixels = {});
 
 /// A label: UTF-8 text in a font, aligned, wrapped and optionally sized to fit its rectangle.
 class Text : public Graphic, public TextStyle {
 public:
     std::string text;
     std::shared_ptr<Font> font;
+    /// A soft copy of the text a little below and to the right, so that it reads over a busy
+    /// background; none while transparent. It fades with the text.
+    Color shadowColor{0, 0, 0, 0};
 
     Text();
     static void Describe(Type<Text>& type);

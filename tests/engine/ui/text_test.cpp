@@ -131,6 +131,30 @@ TEST(Text, DrawsUtf8CrisplyAtTheScreensPixelSize) {
     EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p > 200; }));
 }
 
+TEST(Text, AShadowIsDrawnFirstBelowAndRightAndFadesWithTheText) {
+    UiGame ui({1280, 720});
+    Text& text = MakeLabel(ui, "Pike");
+    text.color = {1, 1, 1, 0.5f};
+    text.shadowColor = {0, 0, 0, 0.8f};
+    ui.Frame();
+    const auto& batches = UserInterface::DrawList().batches;
+    ASSERT_EQ(batches.size(), 1u);
+    const auto& vertices = batches[0].vertices;
+    ASSERT_EQ(vertices.size(), 2u * 4u * 6u) << "each glyph twice";
+    const std::size_t half = vertices.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        const UiVertex& shadow = vertices[i];
+        const UiVertex& letter = vertices[half + i];
+        EXPECT_FLOAT_EQ(shadow.color.a, 0.4f) << "the shadow's own alpha times the text's";
+        EXPECT_FLOAT_EQ(letter.color.a, 0.5f);
+        EXPECT_GT(shadow.position.x, letter.position.x);
+        EXPECT_NE(shadow.position.y, letter.position.y);
+    }
+    text.color.a = 0;
+    ui.Frame();
+    EXPECT_TRUE(UserInterface::DrawList().batches.empty()) << "a faded text leaves no shadow behind";
+}
+
 TEST(Text, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("Ёж"), U"Ёж");
     EXPECT_EQ(DecodeUtf8("a\xff"
