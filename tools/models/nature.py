@@ -60,6 +60,8 @@ def palm(seed="palm", height=6.0):
     cols = [P.PALM_TRUNK if k % 2 else mk.shade(P.PALM_TRUNK, 0.8) for k in range(8)]
     m = mk.tube(path, radii, 7, cols)
     top = path[-1]
+    # Few segments to a frond and plain coconuts: five palms share the island's triangle budget.
+    segments = 4
     m.add(mk.icosphere(0.22, P.PALM_TRUNK, rng, 0.1, 0).move(*top))
     for k in range(8):
         ang = 2 * math.pi * k / 8 + rng.random() * 0.4
@@ -67,16 +69,16 @@ def palm(seed="palm", height=6.0):
         lift = 0.5 + rng.random() * 0.3
         dirx, dirz = math.cos(ang), -math.sin(ang)
         pts = []
-        for s in range(7):
-            t = s / 6
+        for s in range(segments + 1):
+            t = s / segments
             pts.append((top[0] + dirx * reach * t, top[1] + lift * math.sin(math.pi * t * 0.8) - 1.4 * t * t,
                         top[2] + dirz * reach * t))
         side = mk.normalize((-dirz, 0.0, dirx))
         col = P.PALM_LEAF if k % 2 else P.PALM_LEAF_DARK
-        for s in range(6):
+        for s in range(segments):
             a, b = pts[s], pts[s + 1]
-            wa = 0.55 * math.sin(math.pi * (s + 0.3) / 6.3)
-            wb = 0.55 * math.sin(math.pi * (s + 1.3) / 6.3)
+            wa = 0.55 * math.sin(math.pi * (s + 0.3) / (segments + 0.3))
+            wb = 0.55 * math.sin(math.pi * (s + 1.3) / (segments + 0.3))
             droop = (0.0, -0.18, 0.0)
             for sg in (-1, 1):
                 la = mk.add(mk.add(a, mk.mul(side, sg * wa)), mk.mul(droop, wa))
@@ -84,7 +86,7 @@ def palm(seed="palm", height=6.0):
                 m.add(_leaf([a, b, lb, la] if sg > 0 else [la, lb, b, a], 0.02, mk.jitter(col, rng, 0.06)))
     for k in range(3):
         ang = 2 * math.pi * k / 3
-        m.add(mk.icosphere(0.13, P.WOOD_DARK, rng, 0.05, 1)
+        m.add(mk.icosphere(0.13, P.WOOD_DARK, rng, 0.05, 0)
               .move(top[0] + 0.18 * math.cos(ang), top[1] - 0.2, top[2] - 0.18 * math.sin(ang)))
     return mk.bake(m, 0.0, 0.8, 0.7)
 
@@ -121,7 +123,7 @@ def bush(seed="bush", size=1.0):
     _clip_bottom(m, 0.0)
     m.recolor(lambda c, n, old: mk.jitter(P.BUSH_LIGHT if n[1] > 0.5 else P.BUSH, rng, 0.07))
     # a few berries
-    for k in range(5):
+    for k in range(3):
         ang = rng.random() * 2 * math.pi
         m.add(mk.icosphere(0.04 * size, P.PAINT_RED, None, 0, 0)
               .move(0.5 * size * math.cos(ang), size * (0.4 + 0.4 * rng.random()), -0.5 * size * math.sin(ang)))
