@@ -51,12 +51,24 @@ public:
     bool InEditor() const override { return Application::InEditor(); }
 };
 
+// A path that cannot even be asked about (a name too long, a folder that cannot be entered) is no file:
+// content that names one gets the same clear error as for a missing file.
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 // The path as written, or, without an extension, the one file of that name.
 std::string Locate(const std::string& path) {
     const fs::path& root = Current().root;
-    if (fs::is_regular_file(root / path)) return path;
+    if (IsFile(root / path)) return path;
     const fs::path wanted(path);
-    if (wanted.has_extension() || !fs::is_directory(root / wanted.parent_path())) return path;
+    if (wanted.has_extension() || !IsFolder(root / wanted.parent_path())) return path;
     for (const auto& entry : fs::directory_iterator(root / wanted.parent_path()))
         if (entry.is_regular_file() && entry.path().stem() == wanted.filename())
             return (wanted.parent_path() / entry.path().filename()).generic_string();
@@ -89,7 +101,7 @@ const fs::path& Resources::Root() { return Current().root; }
 void Resources::AddLoader(const std::string& extension, Loader loader) {
     Current().loaders[extension] = std::move(loader);
 }
-bool Resources::Exists(const std::string& path) { return fs::is_regular_file(Current().root / Locate(path)); }
+bool Resources::Exists(const std::string& path) { return IsFile(Current().root / Locate(path)); }
 
 std::shared_ptr<const Node> Resources::ReadNode(const std::string& path) {
     auto& state = Current();
@@ -104,7 +116,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& written) {
     const std::string path = Locate(written);
     auto& state = Current();
     if (auto it = state.assets.find(path); it != state.assets.end()) return it->second;
-    if (!fs::is_regular_file(state.root / path)) throw ContentError(written + ": no such asset");
+    if (!IsFile(state.root / path)) throw ContentError(written + ": no such asset");
     const std::string extension = fs::path(path).extension().string();
     if (extension == ".yaml") return MakeConfiguration(path);
     auto loader = state.loaders.find(extension);
@@ -118,7 +130,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& written) {
 std::shared_ptr<const TemplateAsset> Resources::LoadTemplate(const std::string& path) {
     auto& state = Current();
     if (auto it = state.templates.find(path); it != state.templates.end()) return it->second;
-    if (!fs::is_regular_file(state.root / path)) throw ContentError(path + ": no such template");
+    if (!IsFile(state.root / path)) throw ContentError(path + ": no such template");
     auto asset = std::make_shared<TemplateAsset>(*ReadNode(path));
     if (!asset->Root().IsMap()) throw ContentError(asset->Root(), "a template holds one object");
     asset->SetAssetPath(path);
@@ -138,7 +150,7 @@ std::shared_ptr<Asset> Resources::TryLoad(const std::string& name) {
 std::vector<std::shared_ptr<Asset>> Resources::LoadFolder(const std::string& folder) {
     std::vector<std::string> paths;
     const fs::path directory = Current().root / folder;
-    if (fs::is_directory(directory))
+    if (IsFolder(directory))
         for (const auto& entry : fs::recursive_directory_iterator(directory))
             if (entry.is_regular_file())
                 paths.push_back(fs::relative(entry.path(), Current().root).generic_string());

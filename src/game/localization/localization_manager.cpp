@@ -20,6 +20,14 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
+// Checked in full before narrowing: a number past the languages would be no language at all, and one past
+// an int's range could wrap round onto a real one.
+bool NamesALanguage(const Json& key) {
+    if (!key.is_number_integer()) return false;
+    const auto number = key.get<long long>();
+    return number >= 0 && number <= static_cast<long long>(SystemLanguage::Unknown);
+}
+
 // The table's writer gives a list of {Key: number, Value: text}; a hand-written table may give an
 // object from language names to texts. Entries of any other shape are skipped.
 std::map<SystemLanguage, std::string> ReadTexts(const Json& texts) {
@@ -29,7 +37,7 @@ std::map<SystemLanguage, std::string> ReadTexts(const Json& texts) {
             if (!entry.is_object() || !entry.contains("Key") || !entry.contains("Value")) continue;
             const Json& key = entry["Key"];
             const Json& value = entry["Value"];
-            if (key.is_number_integer() && value.is_string())
+            if (NamesALanguage(key) && value.is_string())
                 result[static_cast<SystemLanguage>(key.get<int>())] = value.get<std::string>();
         }
     } else if (texts.is_object()) {

@@ -107,6 +107,15 @@ TEST(LocalizationManager, ALookupShowsTheKeyWhereTheTableHasNoText) {
     EXPECT_EQ(LocalizationManager::LocalizationItems().size(), 5u);
 }
 
+TEST(LocalizationManager, ATextUnderANumberThatNamesNoLanguageIsLeftOut) {
+    const auto table = LocalizationData::Parse(R"({"LocalizationItems": [{"Name": "Jump", "Texts": [
+        {"Key": 10, "Value": "Jump"}, {"Key": 44, "Value": "past the last"}, {"Key": -1, "Value": "below"},
+        {"Key": 4294967326, "Value": "wraps onto Russian"}, {"Key": 18446744073709551615, "Value": "huge"}]}]})");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->LocalizationItems.at(0).Texts,
+              (std::map<SystemLanguage, std::string>{{SystemLanguage::English, "Jump"}}));
+}
+
 TEST(LocalizationManager, AMissingKeyLogsEachTimeAndADamagedTableActsAsNone) {
     LogCapture log;
     {
