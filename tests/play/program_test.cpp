@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "support/temp_folder.h"
+#include "support/without_gl.h"
 
 namespace {
 std::vector<std::string> Offline(const TempFolder& save) {
@@ -13,6 +14,7 @@ std::vector<std::string> Offline(const TempFolder& save) {
 }  // namespace
 
 TEST(Program, BootsIntoTheIslandAndQuitsInGoodOrderOnSigtermAndSigint) {
+    SKIP_WITHOUT_GL();
     for (int signal : {SIGTERM, SIGINT}) {
         TempFolder save;
         Program game(Offline(save));
@@ -24,6 +26,7 @@ TEST(Program, BootsIntoTheIslandAndQuitsInGoodOrderOnSigtermAndSigint) {
 }
 
 TEST(Program, ASecondCopyOnTheSameSaveFolderSaysSoAndFails) {
+    SKIP_WITHOUT_GL();
     TempFolder save;
     Program first(Offline(save));
     ASSERT_TRUE(first.WaitForLine("scene boot is open")) << first.Errors();
@@ -36,6 +39,7 @@ TEST(Program, ASecondCopyOnTheSameSaveFolderSaysSoAndFails) {
 }
 
 TEST(Program, FaultyContentStopsWithFileLineAndCause) {
+    SKIP_WITHOUT_GL();
     TempFolder save, assets;
     assets.Write("build.yaml", "scenes: [scenes/boot.yaml]\n");
     assets.Write("scenes/boot.yaml",

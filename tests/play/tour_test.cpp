@@ -33,6 +33,7 @@ Color HighUp(PlayThrough& game) {
 }
 
 void Picture(PlayThrough& game, const PictureFolder& folder, const std::string& name) {
+    if (!game.Draws(name + ".png and its draw figures")) return;
     const auto& stats = game.Stats();
     Say(name + ".png: " + std::to_string(stats.drawCalls) + " draw calls, " +
         std::to_string(stats.triangles) + " triangles");
@@ -54,9 +55,11 @@ TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
     EXPECT_LT(start.z, -80.f) << "at the end of the pier";
     EXPECT_NEAR(start.y, 1.2f + 1.7f, 0.3f) << "standing on the deck";
     Picture(game, folder, "01_sea_from_the_pier");
-    const Color water = BelowTheCrosshair(game), sky = HighUp(game);
-    EXPECT_GT(water.b, water.r) << "water under the crosshair";
-    EXPECT_GT(sky.b, sky.r) << "sky above";
+    if (game.Draws("the colours of the water and the sky")) {
+        const Color water = BelowTheCrosshair(game), sky = HighUp(game);
+        EXPECT_GT(water.b, water.r) << "water under the crosshair";
+        EXPECT_GT(sky.b, sky.r) << "sky above";
+    }
     EXPECT_GT(game.Loudness(), 0.01f) << "waves and music are heard";
     EXPECT_TRUE(Active(game, "Stick")) << "touch mode first";
 
@@ -64,8 +67,10 @@ TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
     EXPECT_TRUE(game.AimAt("Lookout"));
     game.Seconds(0.5f);
     Picture(game, folder, "02_the_island");
-    const Color land = BelowTheCrosshair(game);
-    EXPECT_GT(land.r, land.b) << "the island, not the sea";
+    if (game.Draws("the colour of the island")) {
+        const Color land = BelowTheCrosshair(game);
+        EXPECT_GT(land.r, land.b) << "the island, not the sea";
+    }
 
     Say("walks a few steps along the pier");
     game.Hold(Key::W, 1.5f);

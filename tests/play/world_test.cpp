@@ -73,8 +73,10 @@ TEST(LivingIsland, AtTheStartMarkersPointBackToTheShopsFishSwimBelowAndShellsLie
     EXPECT_LE(shells, 10);
 
     game.Seconds(3);
-    EXPECT_LE(game.Stats().drawCalls, 150);
-    EXPECT_LE(game.Stats().triangles, 40000);
+    if (game.Draws("the draw figures")) {
+        EXPECT_LE(game.Stats().drawCalls, 150);
+        EXPECT_LE(game.Stats().triangles, 40000);
+    }
     Picture(game, "world_start");
 
     // Turning round brings both shops into view, with their pins over them.

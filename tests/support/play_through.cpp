@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <stdexcept>
 
 #include "engine/audio/audio_device.h"
 #include "engine/render/camera.h"
@@ -14,8 +16,10 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_types.h"
+#include "support/without_gl.h"
 
 namespace {
 constexpr float FrameSeconds = 1.f / 60.f;
@@ -69,11 +73,13 @@ PlayThrough::PlayThrough(Options options)
     engine.seed = _options.seed;
     engine.offline = true;
     engine.audio = AudioOutput::Memory;
-    engine.display = Display::OffScreen;
+    engine.display = WithoutGl() ? Display::None : Display::OffScreen;
     engine.width = _options.width;
     engine.height = _options.height;
     engine.registerTypes = RegisterGameTypes;
     _engine = std::make_unique<Engine>(engine);
+    // Without a window the interface would keep its default size, not the one the game is played at.
+    if (engine.display == Display::None) Canvas::SetScreenSize({_options.width, _options.height});
     _engine->Start();
     const bool open = Until([] { return Scenes::ActiveName() == "island"; });
     EXPECT_TRUE(open) << "the island did not open";
@@ -354,12 +360,25 @@ void PlayThrough::CheckLog() {
     }
 }
 
+bool PlayThrough::Draws(std::string_view what) const {
+    if (_engine->GetRenderer()) return true;
+    std::cout << "skipped " << what << ": " << NoGlReason << std::endl;
+    return false;
+}
+
 std::filesystem::path PlayThrough::Screenshot(const std::filesystem::path& file) const {
+    if (!Draws("picture " + file.filename().string())) return file;
     EXPECT_TRUE(_engine->GetRenderer()->SaveScreenshot(file)) << file;
     return file;
 }
 
-const RenderStats& PlayThrough::Stats() const { return _engine->GetRenderer()->Stats(); }
+const RenderStats& PlayThrough::Stats() const {
+    if (!_engine->GetRenderer()) {
+        ADD_FAILURE() << "draw figures asked for, but " << NoGlReason << ": ask Draws first";
+        throw std::runtime_error("no renderer");
+    }
+    return _engine->GetRenderer()->Stats();
+}
 
 float PlayThrough::Loudness() {
     double sum = 0;

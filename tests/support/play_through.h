@@ -21,7 +21,7 @@ struct RenderStats;
 
 /// The shipped game, started off screen on its own assets and a fresh save folder, and played as a
 /// player plays it: keys, mouse and fingers only. A warning or error line that the test did not say
-/// it expects fails the test.
+/// it expects fails the test. Without GL it is played undrawn, and its pictures are skipped.
 class PlayThrough {
 public:
     struct Options {
@@ -101,8 +101,11 @@ public:
     /// Whether a line with this text was logged since the game started.
     bool Logged(std::string_view fragment) const;
 
-    /// Saves the last frame as a PNG file and returns its path.
+    /// Whether the game is drawn; when it is not (no GL), says that this check is skipped and why.
+    bool Draws(std::string_view what) const;
+    /// Saves the last frame as a PNG file and returns its path; skipped, and said so, when nothing is drawn.
     std::filesystem::path Screenshot(const std::filesystem::path& file) const;
+    /// The last frame's draw figures; only for a game that Draws.
     const RenderStats& Stats() const;
     /// How loud the sound of the frames since the last call was: the mix's root mean square, 0 to 1.
     float Loudness();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
@@ -7,6 +9,7 @@
 #include "engine/render/sky.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/world.h"
+#include "support/without_gl.h"
 
 using namespace Drawing;
 
@@ -32,9 +35,14 @@ const char* const Shore = R"(
 
 class Picture : public ::testing::Test {
 protected:
-    TestGame game{WithTestModels({}), {}, {}, OffScreen};
+    void SetUp() override {
+        SKIP_WITHOUT_GL();
+        game.emplace(WithTestModels({}), nullptr, std::filesystem::path(), OffScreen);
+    }
 
-    Renderer& Drawn() { return *game.GetEngine().GetRenderer(); }
+    std::optional<TestGame> game;
+
+    Renderer& Drawn() { return *game->GetEngine().GetRenderer(); }
     Color At(const Texture& picture, const Vector3& world) {
         const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
         return picture.Pixel(Maths::ToInt(screen.x), Maths::ToInt(screen.y));
@@ -43,8 +51,8 @@ protected:
 }  // namespace
 
 TEST_F(Picture, SkyAboveTheHorizonWaterBelowItTurquoiseInTheShallowsDeepBlueBeyond) {
-    game.Build(Shore);
-    const auto picture = Drawing::Picture(game, "shore");
+    game->Build(Shore);
+    const auto picture = Drawing::Picture(*game, "shore");
     const Color zenith = picture->Pixel(Width / 2, Height - 2);
     const Color horizon = At(*picture, {0, 0, 500});
     EXPECT_GT(zenith.b, zenith.r + 0.2f) << "blue above";
@@ -68,14 +76,14 @@ TEST_F(Picture, SkyAboveTheHorizonWaterBelowItTurquoiseInTheShallowsDeepBlueBeyo
     EXPECT_LT(right.r, right.g + 0.1f) << "the light grey face";
 
     FindObjectOfType<Sky>()->cloudCover = 1;
-    const auto overcast = Drawing::Picture(game, "overcast");
+    const auto overcast = Drawing::Picture(*game, "overcast");
     EXPECT_GT(std::min({overcast->Pixel(Width / 2, Height - 2).r, overcast->Pixel(Width / 2, Height - 2).b}),
               0.8f)
         << "clouds cover the sky";
 }
 
 TEST_F(Picture, WhatIsInTheHandIsDrawnOverTheWallItWouldSinkInto) {
-    game.Build(R"(
+    game->Build(R"(
 - name: Camera
   components: {Camera: {clearFlags: SolidColor, backgroundColor: "#000000", cullingMask: [0]}}
 - name: Hand camera
@@ -89,7 +97,7 @@ TEST_F(Picture, WhatIsInTheHandIsDrawnOverTheWallItWouldSinkInto) {
   position: [0, 0, 3]
   components: {MeshRenderer: {model: models/cube.gltf, color: "#ff0000"}}
 )");
-    const auto picture = Drawing::Picture(game, "hand");
+    const auto picture = Drawing::Picture(*game, "hand");
     const Color middle = picture->Pixel(Width / 2, Height / 2);
     EXPECT_GT(middle.r, 0.3f);
     EXPECT_LT(middle.b, 0.05f);
@@ -98,7 +106,7 @@ TEST_F(Picture, WhatIsInTheHandIsDrawnOverTheWallItWouldSinkInto) {
 }
 
 TEST_F(Picture, TheInterfaceIsDrawnOverTheWorld) {
-    game.Build(R"(
+    game->Build(R"(
 - name: Camera
   components: {Camera: {clearFlags: SolidColor, backgroundColor: "#000000"}}
 - name: Canvas
@@ -109,13 +117,13 @@ TEST_F(Picture, TheInterfaceIsDrawnOverTheWorld) {
         RectTransform: {anchorMin: [0, 0], anchorMax: [0.5, 1], pivot: [0, 0], size: [0, 0]}
         Image: {color: "#ff0000"}
 )");
-    const auto picture = Drawing::Picture(game, "canvas");
+    const auto picture = Drawing::Picture(*game, "canvas");
     EXPECT_TRUE(Near(picture->Pixel(Width / 4, Height / 2), {1, 0, 0, 1})) << "the panel";
     EXPECT_TRUE(Near(picture->Pixel(Width * 3 / 4, Height / 2), {0, 0, 0, 1})) << "the world beside it";
 }
 
 TEST_F(Picture, OnlyWhatTheCameraCanSeeCostsADrawCall) {
-    game.Build(R"(
+    game->Build(R"(
 - name: Camera
   components: {Camera: {clearFlags: SolidColor, cullingMask: [0]}}
 - {name: Ahead, position: [0, 0, 5], components: {MeshRenderer: {model: models/cube.gltf}}}
@@ -123,13 +131,14 @@ TEST_F(Picture, OnlyWhatTheCameraCanSeeCostsADrawCall) {
 - {name: Off to the side, position: [50, 0, 5], components: {MeshRenderer: {model: models/cube.gltf}}}
 - {name: Other layer, layer: 3, position: [0, 1, 5], components: {MeshRenderer: {model: models/cube.gltf}}}
 )");
-    game.Frames(1);
+    game->Frames(1);
     EXPECT_EQ(Drawn().Stats().drawCalls, 1);
     EXPECT_EQ(Drawn().Stats().triangles, 12);
     EXPECT_EQ(Drawn().Stats().culled, 2);
 }
 
 TEST(StaticScenery, IsMergedIntoOneDrawCallAndFollowsItsMembers) {
+    SKIP_WITHOUT_GL();
     for (const bool isStatic : {true, false}) {
         std::string scene =
             "- {name: Camera, position: [11, 5, -20], components: {Camera: {clearFlags: SolidColor}}}\n";
@@ -153,14 +162,14 @@ TEST(StaticScenery, IsMergedIntoOneDrawCallAndFollowsItsMembers) {
 }
 
 TEST_F(Picture, TheFishingLineShowsEvenWhenThinnerThanAPixel) {
-    game.Build(R"(
+    game->Build(R"(
 - name: Camera
   components: {Camera: {clearFlags: SolidColor, backgroundColor: "#000000"}}
 - name: Line
   components:
     LineRenderer: {positions: [[-3, 0, 40], [3, 0, 40]], width: 0.001, color: "#00ff00"}
 )");
-    const auto picture = Drawing::Picture(game, "line");
+    const auto picture = Drawing::Picture(*game, "line");
     // A pixel's width at the middle of the screen, on one row or the other.
     EXPECT_GT(std::max(picture->Pixel(Width / 2, Height / 2).g, picture->Pixel(Width / 2, Height / 2 - 1).g),
               0.5f);
@@ -168,7 +177,7 @@ TEST_F(Picture, TheFishingLineShowsEvenWhenThinnerThanAPixel) {
 }
 
 TEST_F(Picture, TheInterfaceDrawsColouredAndTexturedTrianglesOnTheScreenAndInTheWorld) {
-    game.Build(
+    game->Build(
         "- {name: Camera, components: {Camera: {clearFlags: SolidColor, backgroundColor: \"#000000\"}}}");
     auto quad = [](Vector2 from, Vector2 to, Color color) {
         const UiVertex a{{from.x, from.y, 0}, {0, 0}, color}, b{{to.x, from.y, 0}, {1, 0}, color},

@@ -9,6 +9,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
 #include "support/test_game.h"
+#include "support/without_gl.h"
 
 namespace {
 /// Counts the times the game was sent to the background.
@@ -41,6 +42,7 @@ TEST(Window, SizesAreWidthByHeightWithinReason) {
 }
 
 TEST(Window, WithoutAWindowOrAContextTheEngineDoesNotStart) {
+    SKIP_WITHOUT_GL();
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     try {
         TestGame game({}, {}, {}, [](EngineOptions& options) { options.display = Display::Window; });
@@ -56,6 +58,7 @@ TEST(Window, WithoutAWindowOrAContextTheEngineDoesNotStart) {
 }
 
 TEST(Window, ClosingItQuitsInGoodOrderAndEveryEventReachesTheListeners) {
+    SKIP_WITHOUT_GL();
     TestGame game({}, {}, {}, OffScreen);
     Window& window = *game.GetEngine().GetWindow();
     EXPECT_EQ(Screen::Size(), Vector2Int(320, 200));
@@ -74,6 +77,7 @@ TEST(Window, ClosingItQuitsInGoodOrderAndEveryEventReachesTheListeners) {
 }
 
 TEST(Window, MinimisingItSuspendsTheGame) {
+    SKIP_WITHOUT_GL();
     TestGame game({}, {}, {}, OffScreen);
     auto& counter = World::Current().CreateObject("Counter").AddComponent<SuspendCounter>();
     SDL_Event event{};
@@ -86,6 +90,7 @@ TEST(Window, MinimisingItSuspendsTheGame) {
 }
 
 TEST(Window, ANewSizeReachesTheScreen) {
+    SKIP_WITHOUT_GL();
     TestGame game({}, {}, {}, OffScreen);
     SDL_SetWindowSize(game.GetEngine().GetWindow()->Handle(), 400, 300);
     game.Frames(1);

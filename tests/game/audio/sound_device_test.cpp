@@ -5,8 +5,10 @@
 
 #include "support/program.h"
 #include "support/temp_folder.h"
+#include "support/without_gl.h"
 
 TEST(SoundDevice, WithoutASoundDeviceTheGameWarnsOnceAndPlaysOn) {
+    SKIP_WITHOUT_GL();
     // No sound driver by that name exists, so even a machine with speakers has none to offer.
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     TempFolder save;

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "support/probe.h"
 #include "support/test_game.h"
+#include "support/without_gl.h"
 
 namespace {
 SceneObject* Named(const char* name) { return World::Current().Find(name); }
@@ -156,6 +157,7 @@ Color At(const Texture& picture, const Vector3& world) {
 }  // namespace
 
 TEST(Gizmos, TheEditorDrawsThoseOfTheSelectedObjectAndItsChildrenAndThoseThatAlwaysShow) {
+    SKIP_WITHOUT_GL();
     for (const bool editor : {false, true}) {
         TestGame game(Drawing::WithTestModels({}), {}, {}, [editor](EngineOptions& options) {
             Drawing::OffScreen(options);
