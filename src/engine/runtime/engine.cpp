@@ -118,14 +118,16 @@ void Engine::Start() {
 }
 
 void Engine::Frame(float realSeconds) {
-    StepUndrawn(realSeconds);
+    Step(realSeconds, true);
     if (_renderer && !_window->IsOutOfSight()) {
         _renderer->Draw();
         _window->Present();
     }
 }
 
-void Engine::StepUndrawn(float realSeconds) {
+void Engine::StepUndrawn(float realSeconds) { Step(realSeconds, false); }
+
+void Engine::Step(float realSeconds, bool drawn) {
     World& world = World::Current();
     if (_window && _window->PumpEvents().suspend) Suspend();
     Time::AdvanceFrame(realSeconds);
@@ -149,7 +151,7 @@ void Engine::StepUndrawn(float realSeconds) {
     world.RunLateFrames();
     world.CarryOutDestruction();
     Preferences::Commit();
-    UserInterface::EndFrame();
+    UserInterface::EndFrame(drawn);
 }
 
 int Engine::Run() {

@@ -72,6 +72,7 @@ public:
     Renderer* GetRenderer() const { return _renderer.get(); }
 
 private:
+    void Step(float realSeconds, bool drawn);
     void Boot();
     void OpenDisplay();
     void ShutDown();

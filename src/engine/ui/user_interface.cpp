@@ -251,19 +251,22 @@ void UserInterface::BeginFrame() {
     HandlePointers();
 }
 
-void UserInterface::EndFrame() {
+void UserInterface::EndFrame(bool drawn) {
     UpdateLayout();
-    // The renderer draws this list.
+    // The renderer draws this list. Filling it is most of the interface's cost, and nothing but the
+    // renderer reads it, so a frame that is not drawn leaves it empty.
     UiDrawList& list = UiDrawList::Current();
     list.Clear();
     UiMesh mesh(list);
-    CollectRootCanvases(state->canvases);
-    for (Canvas* canvas : state->canvases) {
-        mesh.Begin(*canvas);
-        Visit(canvas->GetTransform(), *canvas, [&](Canvas&, Graphic& graphic) {
-            if (const RectTransform* rect = graphic.GetRectTransform()) mesh.Turn(rect->Turns());
-            graphic.Draw(mesh);
-        });
+    if (drawn) {
+        CollectRootCanvases(state->canvases);
+        for (Canvas* canvas : state->canvases) {
+            mesh.Begin(*canvas);
+            Visit(canvas->GetTransform(), *canvas, [&](Canvas&, Graphic& graphic) {
+                if (const RectTransform* rect = graphic.GetRectTransform()) mesh.Turn(rect->Turns());
+                graphic.Draw(mesh);
+            });
+        }
     }
     ImmediateUi::EndFrame(mesh);
 }

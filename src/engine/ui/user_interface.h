@@ -14,8 +14,9 @@ class UserInterface {
 public:
     /// Lays out, then turns this frame's pointers into events; the engine calls it as the frame starts.
     static void BeginFrame();
-    /// Lays out again and fills the draw list; the engine calls it before drawing.
-    static void EndFrame();
+    /// Lays out again and, for a frame that is to be drawn, fills the draw list; the engine calls it
+    /// before drawing.
+    static void EndFrame(bool drawn = true);
     /// What the renderer draws for the interface this frame.
     static const UiDrawList& DrawList();
 
