@@ -1,5 +1,6 @@
 #include "support/play_through.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/scenes.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -95,13 +98,18 @@ void PlayThrough::Quit() {
     _log.reset();
 }
 
-Vector2 PlayThrough::ScreenSize() const {
-    return {static_cast<float>(_options.width), static_cast<float>(_options.height)};
+Vector2 PlayThrough::ScreenSize() const { return Vector2(Screen::Size()); }
+
+void PlayThrough::Resize(int width, int height) {
+    SDL_SetWindowSize(_engine->GetWindow()->Handle(), width, height);
 }
 
 void PlayThrough::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        _engine->Frame(FrameSeconds);
+        if (_options.drawEveryFrame)
+            _engine->Frame(FrameSeconds);
+        else
+            _engine->StepUndrawn(FrameSeconds);
         const auto mixed = AudioDevice::RenderToMemory(SoundFramesPerFrame);
         _sound.insert(_sound.end(), mixed.begin(), mixed.end());
     }
@@ -314,16 +322,16 @@ bool PlayThrough::Walk(std::string_view name, float within, float limit, const s
         const Vector3 at = View().GetTransform().Position();
         return glm::length(Vector2(target.x - at.x, target.z - at.z));
     };
-    float walked = 0;
+    // Turning counts against the limit too: a player who cannot turn, behind a panel, gives up in time.
+    const double start = Time::RealTime();
     bool arrived = distance() < within;
-    while (!arrived && walked < limit) {
+    while (!arrived && Time::RealTime() - start < limit) {
         const Transform& eye = View().GetTransform();
         const float heading = HeadingAndPitch(eye.Forward()).x;
         const float turn = Turn(heading, HeadingAndPitch(target - eye.Position()).x);
         if (std::abs(turn) > 3) AimAt(name);
         go();
         Seconds(0.25f);
-        walked += 0.25f;
         arrived = distance() < within;
     }
     stop();

@@ -30,6 +30,9 @@ public:
         std::uint64_t seed = 1;
         /// Where the game saves; empty for a temporary folder of its own.
         std::filesystem::path saveFolder;
+        /// Whether Frames and Seconds draw each frame; when not, only the last frame of a Wait is drawn,
+        /// for long play that needs pictures only now and then.
+        bool drawEveryFrame = true;
     };
 
     /// Starts the game and plays until the island is open.
@@ -42,6 +45,8 @@ public:
     Engine& GetEngine() { return *_engine; }
     const std::filesystem::path& SaveFolder() const { return _saveFolder; }
     Vector2 ScreenSize() const;
+    /// Gives the window a new size, as dragging its edge does; the game has it from the next frame.
+    void Resize(int width, int height);
     /// Ends the game as closing the window does: quit steps, saved preferences, every state reset.
     void Quit();
 
