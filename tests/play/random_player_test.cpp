@@ -132,11 +132,8 @@ private:
     PlayThrough& Game() { return *_game; }
 
     void Start() {
-        _game = std::make_unique<PlayThrough>(PlayThrough::Options{.width = _size.x,
-                                                                   .height = _size.y,
-                                                                   .seed = _random(),
-                                                                   .saveFolder = _save.Path(),
-                                                                   .drawEveryFrame = false});
+        _game = std::make_unique<PlayThrough>(PlayThrough::Options{
+            .width = _size.x, .height = _size.y, .seed = _random(), .saveFolder = _save.Path()});
         SwitchCheatsOn();
     }
 

@@ -24,11 +24,11 @@ float Heading(PlayThrough& game) {
 
 /// The colour a player sees a little below the crosshair, and near the top of the picture.
 Color BelowTheCrosshair(PlayThrough& game) {
-    const auto picture = game.GetEngine().GetRenderer()->Capture();
+    const auto picture = game.Capture();
     return picture->Pixel(picture->Width() / 2, picture->Height() * 2 / 5);
 }
 Color HighUp(PlayThrough& game) {
-    const auto picture = game.GetEngine().GetRenderer()->Capture();
+    const auto picture = game.Capture();
     return picture->Pixel(picture->Width() / 2, picture->Height() - 8);
 }
 

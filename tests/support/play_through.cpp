@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/scenes.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/scene_object.h"
@@ -106,10 +107,8 @@ void PlayThrough::Resize(int width, int height) {
 
 void PlayThrough::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        if (_options.drawEveryFrame)
-            _engine->Frame(FrameSeconds);
-        else
-            _engine->StepUndrawn(FrameSeconds);
+        _engine->StepUndrawn(FrameSeconds);
+        _picture = Picture::Stale;
         const auto mixed = AudioDevice::RenderToMemory(SoundFramesPerFrame);
         _sound.insert(_sound.end(), mixed.begin(), mixed.end());
     }
@@ -121,10 +120,9 @@ void PlayThrough::Seconds(float seconds) {
 }
 
 void PlayThrough::Wait(float seconds) {
-    // Only the last frame is drawn, so that a picture or the draw figures taken next are of now.
-    float waited = Time::MaxFrameSeconds;
-    for (; waited < seconds; waited += Time::MaxFrameSeconds) _engine->StepUndrawn(Time::MaxFrameSeconds);
-    _engine->Frame(Time::MaxFrameSeconds);
+    for (float waited = 0; waited < seconds; waited += Time::MaxFrameSeconds)
+        _engine->StepUndrawn(Time::MaxFrameSeconds);
+    _picture = Picture::Stale;
     CheckLog();
 }
 
@@ -374,19 +372,27 @@ bool PlayThrough::Draws(std::string_view what) const {
     return false;
 }
 
+const Renderer& PlayThrough::DrawnNow() const {
+    if (!_engine->GetRenderer()) {
+        ADD_FAILURE() << "a picture or draw figures asked for, but " << NoGlReason << ": ask Draws first";
+        throw std::runtime_error("no renderer");
+    }
+    if (_picture == Picture::Stale) {
+        _engine->Draw();
+        _picture = Picture::Current;
+    }
+    return *_engine->GetRenderer();
+}
+
 std::filesystem::path PlayThrough::Screenshot(const std::filesystem::path& file) const {
     if (!Draws("picture " + file.filename().string())) return file;
-    EXPECT_TRUE(_engine->GetRenderer()->SaveScreenshot(file)) << file;
+    EXPECT_TRUE(DrawnNow().SaveScreenshot(file)) << file;
     return file;
 }
 
-const RenderStats& PlayThrough::Stats() const {
-    if (!_engine->GetRenderer()) {
-        ADD_FAILURE() << "draw figures asked for, but " << NoGlReason << ": ask Draws first";
-        throw std::runtime_error("no renderer");
-    }
-    return _engine->GetRenderer()->Stats();
-}
+std::shared_ptr<Texture> PlayThrough::Capture() const { return DrawnNow().Capture(); }
+
+const RenderStats& PlayThrough::Stats() const { return DrawnNow().Stats(); }
 
 float PlayThrough::Loudness() {
     double sum = 0;

@@ -18,6 +18,8 @@
 class SceneObject;
 class Camera;
 struct RenderStats;
+class Renderer;
+class Texture;
 
 /// The shipped game, started off screen on its own assets and a fresh save folder, and played as a
 /// player plays it: keys, mouse and fingers only. A warning or error line that the test did not say
@@ -30,9 +32,6 @@ public:
         std::uint64_t seed = 1;
         /// Where the game saves; empty for a temporary folder of its own.
         std::filesystem::path saveFolder;
-        /// Whether Frames and Seconds draw each frame; when not, only the last frame of a Wait is drawn,
-        /// for long play that needs pictures only now and then.
-        bool drawEveryFrame = true;
     };
 
     /// Starts the game and plays until the island is open.
@@ -54,7 +53,7 @@ public:
     void Frames(int count);
     void Seconds(float seconds);
     /// Lets a long while pass in the longest frames the engine takes, for waits in which the player
-    /// does nothing; its sound is not kept, and only its last frame is drawn.
+    /// does nothing; its sound is not kept.
     void Wait(float seconds);
     /// Plays until the condition holds, for at most `limit` seconds; whether it came to hold.
     bool Until(const std::function<bool()>& condition, float limit = 10);
@@ -108,15 +107,23 @@ public:
 
     /// Whether the game is drawn; when it is not (no GL), says that this check is skipped and why.
     bool Draws(std::string_view what) const;
-    /// Saves the last frame as a PNG file and returns its path; skipped, and said so, when nothing is drawn.
+    /// Saves the game as it stands as a PNG file and returns its path; skipped, and said so, when
+    /// nothing is drawn.
     std::filesystem::path Screenshot(const std::filesystem::path& file) const;
-    /// The last frame's draw figures; only for a game that Draws.
+    /// The picture of the game as it stands; only for a game that Draws.
+    std::shared_ptr<Texture> Capture() const;
+    /// The draw figures of that picture; only for a game that Draws.
     const RenderStats& Stats() const;
     /// How loud the sound of the frames since the last call was: the mix's root mean square, 0 to 1.
     float Loudness();
 
 private:
+    /// Frames are stepped without drawing, which is most of a frame's cost off screen; the game is drawn
+    /// only when a picture or its figures are asked for.
+    enum class Picture { Stale, Current };
+
     void CheckLog();
+    const Renderer& DrawnNow() const;
     bool Walk(std::string_view name, float within, float limit, const std::function<void()>& go,
               const std::function<void()>& stop);
 
@@ -130,4 +137,5 @@ private:
     std::vector<std::int16_t> _sound;
     std::optional<int> _lookFinger;
     Vector2 _lookAt{0};
+    mutable Picture _picture = Picture::Stale;
 };

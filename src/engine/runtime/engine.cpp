@@ -119,10 +119,13 @@ void Engine::Start() {
 
 void Engine::Frame(float realSeconds) {
     StepUndrawn(realSeconds);
-    if (_renderer && !_window->IsOutOfSight()) {
-        _renderer->Draw();
-        _window->Present();
-    }
+    Draw();
+}
+
+void Engine::Draw() {
+    if (!_renderer || _window->IsOutOfSight()) return;
+    _renderer->Draw();
+    _window->Present();
 }
 
 void Engine::StepUndrawn(float realSeconds) {

@@ -59,6 +59,8 @@ public:
     void Frame(float realSeconds);
     /// A frame whose picture is not drawn: everything else happens as in a drawn one.
     void StepUndrawn(float realSeconds);
+    /// Draws the game as it stands and shows it, unless the window is out of sight.
+    void Draw();
     /// Frames in real time until something asks to quit; returns the exit status.
     int Run();
     /// The player left: every created component hears of it and the preferences reach the disk.
