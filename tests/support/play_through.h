@@ -100,6 +100,8 @@ public:
     void ExpectLine(std::string fragment);
     /// Whether a line with this text was logged since the game started.
     bool Logged(std::string_view fragment) const;
+    /// How many lines with this text were logged since the game started.
+    std::size_t TimesLogged(std::string_view fragment) const;
 
     /// Saves the last frame as a PNG file and returns its path.
     std::filesystem::path Screenshot(const std::filesystem::path& file) const;
