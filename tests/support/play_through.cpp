@@ -348,10 +348,12 @@ void PlayThrough::TapOn(std::string_view name) {
 
 void PlayThrough::ExpectLine(std::string fragment) { _expected.push_back(std::move(fragment)); }
 
-bool PlayThrough::Logged(std::string_view fragment) const {
-    return std::any_of(_log->Lines().begin(), _log->Lines().end(), [&](const LogCapture::Line& line) {
-        return line.text.find(fragment) != std::string::npos;
-    });
+bool PlayThrough::Logged(std::string_view fragment) const { return TimesLogged(fragment) > 0; }
+
+std::size_t PlayThrough::TimesLogged(std::string_view fragment) const {
+    return static_cast<std::size_t>(std::count_if(
+        _log->Lines().begin(), _log->Lines().end(),
+        [&](const LogCapture::Line& line) { return line.text.find(fragment) != std::string::npos; }));
 }
 
 void PlayThrough::CheckLog() {

@@ -104,6 +104,8 @@ public:
     void ExpectLine(std::string fragment);
     /// Whether a line with this text was logged since the game started.
     bool Logged(std::string_view fragment) const;
+    /// How many lines with this text were logged since the game started.
+    std::size_t TimesLogged(std::string_view fragment) const;
 
     /// Whether the game is drawn; when it is not (no GL), says that this check is skipped and why.
     bool Draws(std::string_view what) const;

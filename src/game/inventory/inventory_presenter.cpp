@@ -59,9 +59,13 @@ void InventoryPresenter::PutInitialItems() {
     for (const ItemAmount& entry : _testItems) AddItem(entry);
 }
 
+// Each change is stored at once, so that the frame's commit holds it together with whatever paid for it
+// or was paid for it: a game killed after a sale neither keeps the catch nor loses the Money.
 void InventoryPresenter::SubscribeToModel() {
-    Model().SlotBecomeDirtyEvent.Subscribe(
-        *this, [this](InventorySlotData& slot) { OnSlotUpdatedEvent.Raise(slot); });
+    Model().SlotBecomeDirtyEvent.Subscribe(*this, [this](InventorySlotData& slot) {
+        Save();
+        OnSlotUpdatedEvent.Raise(slot);
+    });
     Model().SelectionClearedEvent.Subscribe(*this, [this] { OnSelectionClearedEvent.Raise(); });
     Model().NewSlotSelectedEvent.Subscribe(*this, [this](std::shared_ptr<ItemInstance> instance) {
         OnNewSlotSelectedEvent.Raise(std::move(instance));
@@ -168,7 +172,7 @@ bool InventoryPresenter::TryLoad() {
     if (dontSaveLoad || !Preferences::HasKey(saveKey)) return false;
     const std::string text = Preferences::GetString(saveKey);
     if (!Model().LoadFromSaveData(text)) {
-        // Quitting writes the key again; the damaged original must survive that.
+        // The next change writes the key again; the damaged original must survive that.
         Preferences::SetString(saveKey + ".unreadable", text);
         Log::Error(
             "{}: the saved inventory '{}' is damaged; what could be read is loaded, and the whole text "

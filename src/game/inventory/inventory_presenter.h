@@ -39,9 +39,9 @@ protected:
 };
 
 /// An inventory in a scene. It fills its model on creation from the saved preferences or, when nothing
-/// was saved, from its initial items; writes it back when the game quits or goes to the background;
-/// and offers the game's operations by item. What the inventory cannot take goes into the world
-/// through its dropper.
+/// was saved, from its initial items; writes it back at each change, and when the game quits or goes to
+/// the background; and offers the game's operations by item. What the inventory cannot take goes into
+/// the world through its dropper.
 class InventoryPresenter : public Component, public IInventoryPresenter {
 public:
     Ref<InventoryView> _view;  ///< Bound to this inventory on creation.

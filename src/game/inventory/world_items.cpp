@@ -142,16 +142,39 @@ void WorldItemsSaveLoad::Describe(Type<WorldItemsSaveLoad>& type) {
 }
 
 // Objects picked up in this very frame are still in the scene until its end, but already in a bag.
-void WorldItemsSaveLoad::Save() {
-    std::vector<WorldItemObject*> items = FindObjectsOfType<WorldItemObject>();
-    std::sort(items.begin(), items.end(), [](const WorldItemObject* a, const WorldItemObject* b) {
+const std::vector<WorldItemObject*>& WorldItemsSaveLoad::SavedItems() {
+    World::Current().FindObjectsOfType(_found);
+    std::erase_if(_found, [](const WorldItemObject* item) {
+        return !item->ShouldBeSaved() || !item->GetStoredInstance() || item->Object().IsBeingDestroyed();
+    });
+    std::sort(_found.begin(), _found.end(), [](const WorldItemObject* a, const WorldItemObject* b) {
         return a->Object().Id() < b->Object().Id();
     });
+    return _found;
+}
+
+void WorldItemsSaveLoad::Save() {
     std::vector<std::string> records;
-    for (const WorldItemObject* item : items)
-        if (item->ShouldBeSaved() && item->GetStoredInstance() && !item->Object().IsBeingDestroyed())
-            records.push_back(item->GetSaveData());
+    _savedIds.clear();
+    for (const WorldItemObject* item : SavedItems()) {
+        records.push_back(item->GetSaveData());
+        _savedIds.push_back(item->Object().Id());
+    }
     Preferences::SetString(saveKey, WorldItemsListSaveData::Write(records));
+}
+
+void WorldItemsSaveLoad::OnFirstFrame() {
+    Load();
+    for (const WorldItemObject* item : SavedItems()) _savedIds.push_back(item->Object().Id());
+}
+
+// An item that leaves or enters a bag is written in the same frame as the bag, so that a game that is
+// killed neither loses nor doubles it. Where it lies is brought up to date at the next save.
+void WorldItemsSaveLoad::OnLateFrame() {
+    const auto& items = SavedItems();
+    if (!std::ranges::equal(items, _savedIds, {},
+                            [](const WorldItemObject* item) { return item->Object().Id(); }))
+        Save();
 }
 
 void WorldItemsSaveLoad::Load() {

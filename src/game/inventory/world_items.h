@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/maths.h"
@@ -92,8 +94,8 @@ public:
     static bool MakeDrop(const WorldItemDrop& drop);
 };
 
-/// Writes the saved world items when the game quits or goes to the background, and brings them back
-/// before its first frame.
+/// Writes the saved world items whenever one comes or goes, and when the game quits or goes to the
+/// background; brings them back before its first frame.
 class WorldItemsSaveLoad : public Component {
 public:
     std::string saveKey;
@@ -104,9 +106,15 @@ public:
     void Load();
 
 private:
-    void OnFirstFrame() override { Load(); }
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
     void OnQuit() override { Save(); }
     void OnSuspend() override { Save(); }
+    /// The world items that a save writes, in order of creation.
+    const std::vector<WorldItemObject*>& SavedItems();
+
+    std::vector<WorldItemObject*> _found;
+    std::vector<std::uint64_t> _savedIds;  ///< The objects of the last save.
 };
 
 }  // namespace Inventory

@@ -3,7 +3,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -14,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "engine/services/save_folder_lock.h"
+#include "support/child_process.h"
 
 namespace fs = std::filesystem;
 
@@ -83,20 +83,12 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 
 /// Runs the check in a child process where file permissions apply: one that has given up root, if need be.
 void ExpectWithoutRoot(const std::function<void()>& check) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int status = StatusOfChild([&] {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             _exit(2);
         check();
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the check failed in the child process, see above";
+    });
+    EXPECT_EQ(status, 0) << "the check failed in the child process, see above";
 }
 
 TEST_F(PreferencesStoreTest, KeepsEveryTypeAcrossReopening) {

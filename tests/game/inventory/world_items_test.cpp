@@ -117,6 +117,27 @@ TEST_F(WorldItemsTest, DroppedItemsComeBackAfterARestartEachWithAnInstanceOfItsO
     EXPECT_TRUE(Lying().empty());
 }
 
+TEST_F(WorldItemsTest, AnItemThatLeavesOrEntersTheBagIsSavedInTheSameFrameOnBothSides) {
+    const auto saved = [] {
+        const auto bag = InventoryModelSaveReading::Read(Preferences::GetString("Bag"));
+        const auto stack = bag.slotsData.empty() || !bag.slotsData[0]
+                               ? std::nullopt
+                               : ItemsVolumeSaveData::Read(*bag.slotsData[0]);
+        const auto lying = WorldItemsListReading::Read(Preferences::GetString("WorldItems", "[]"));
+        return std::pair{stack ? stack->Count : 0, lying.entries.size()};
+    };
+    bag->PutItems(Stack("pebble", 3));
+    game->Frames(1);
+    EXPECT_EQ(saved(), std::pair(3, std::size_t{0}));
+    bag->DropOneFromSlot(0, true);
+    bag->DropOneFromSlot(0, false);
+    game->Frames(1);
+    EXPECT_EQ(saved(), std::pair(1, std::size_t{2}));
+    Click(*Lying()[0]);
+    game->Frames(1);
+    EXPECT_EQ(saved(), std::pair(2, std::size_t{1}));
+}
+
 TEST_F(WorldItemsTest, TheRecordsKeepTheirFormAndTheirNumbersExactly) {
     const WorldItemSaveData record{.InstanceData = "{\n    \"ID\": \"a\\0b\"\n}",
                                    .Position = {0.1f, -2.5f, 1e-7f},
