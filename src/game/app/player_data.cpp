@@ -6,6 +6,7 @@
 #include "game/app/player_input.h"
 #include "game/inventory/containers.h"
 #include "game/inventory/inventory_presenter.h"
+#include "game/inventory/selected_volume_controller.h"
 
 Static<PlayerData::Published> PlayerData::_published;
 
@@ -14,6 +15,7 @@ void PlayerData::Describe(Type<PlayerData>& type) {
     type.Field("playerTransform", &R::playerTransform)
         .Field("playerCollider", &R::playerCollider)
         .Field("inventoryPresenter", &R::inventoryPresenter)
+        .Field("selectedVolumeController", &R::selectedVolumeController)
         .Field("containersManager", &R::containersManager)
         .Field("playerCamera", &R::playerCamera)
         .Field("movementInput", &R::movementInput)

@@ -13,6 +13,7 @@ class PlayerCameraInput;
 class PlayerCameraController;
 namespace Inventory {
 class InventoryPresenter;
+class SelectedVolumeController;
 class ContainersManager;
 }  // namespace Inventory
 
@@ -21,6 +22,7 @@ struct PlayerReferences {
     Ref<Transform> playerTransform;
     Ref<::PlayerCollider> playerCollider;
     Ref<Inventory::InventoryPresenter> inventoryPresenter;
+    Ref<Inventory::SelectedVolumeController> selectedVolumeController;
     Ref<Inventory::ContainersManager> containersManager;
     Ref<Camera> playerCamera;
     Ref<PlayerMovementInput> movementInput;
@@ -39,6 +41,9 @@ public:
     static Transform* PlayerTransform() { return Parts().playerTransform.Get(); }
     static ::PlayerCollider* PlayerCollider() { return Parts().playerCollider.Get(); }
     static Inventory::InventoryPresenter* InventoryPresenter() { return Parts().inventoryPresenter.Get(); }
+    static Inventory::SelectedVolumeController* SelectedVolumeController() {
+        return Parts().selectedVolumeController.Get();
+    }
     static Inventory::ContainersManager* ContainersManager() { return Parts().containersManager.Get(); }
     static Camera* PlayerCamera() { return Parts().playerCamera.Get(); }
     static PlayerMovementInput* MovementInput() { return Parts().movementInput.Get(); }

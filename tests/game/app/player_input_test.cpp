@@ -15,6 +15,7 @@
 #include "game/app/settings_manager.h"
 #include "game/interaction/cursor_switches.h"
 #include "game/inventory/inventory_presenter.h"
+#include "game/inventory/selected_volume_controller.h"
 
 namespace {
 /// Asks switches as a test's own client.
@@ -61,6 +62,8 @@ TEST_F(PlayerInputTest, TheRegistryPublishesThePlayersPartsAndTheLaterOneWins) {
     EXPECT_EQ(PublishedPlayerCollider(), first.GetComponent<PlayerCollider>()) << "for player-only areas";
     EXPECT_EQ(PlayerData::InventoryPresenter(),
               World::Current().Find("Bag")->GetComponent<Inventory::InventoryPresenter>());
+    EXPECT_EQ(PlayerData::SelectedVolumeController(),
+              World::Current().Find("Bag")->GetComponent<Inventory::SelectedVolumeController>());
     EXPECT_EQ(PlayerData::PlayerCamera(), World::Current().Find("Camera rig")->GetComponent<Camera>());
     SceneObject& input = *World::Current().Find("Player input");
     EXPECT_EQ(PlayerData::Instance(), input.GetComponent<PlayerData>());

@@ -68,6 +68,7 @@ inline std::string PlayerScene(
 - name: Bag
   components:
     InventoryPresenter: {dontSaveLoad: true}
+    SelectedVolumeController: {inventoryPresenter: Bag}
 - name: Player input
   components:
     PlayerMovementInput: {character: Player, characterCamera: Camera rig}
@@ -76,6 +77,7 @@ inline std::string PlayerScene(
       playerTransform: Player
       playerCollider: Player
       inventoryPresenter: Bag
+      selectedVolumeController: Bag
       playerCamera: Camera rig
       movementInput: Player input
       cameraInput: Player input
