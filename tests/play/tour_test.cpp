@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 
@@ -122,17 +123,26 @@ TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
     Say("that is all for now");
 }
 
-TEST(Tour, ACastTheReelInTheCatchCardAndTheCollection) {
+TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     PictureFolder folder;
     PlayThrough game;
     game.Seconds(1);
 
-    Say("casts: the float flies from the rod's tip toward the water");
+    Say("looks down at the water a few metres out, and casts");
+    World::Current().CreateObject("Near water").GetTransform().SetPosition({0, 0, -88});
+    ASSERT_TRUE(game.AimAt("Near water"));
     game.Tap(Key::E);
-    game.Seconds(0.45f);
+    game.Seconds(0.8f);
     Picture(game, folder, "06_the_float_in_the_air");
-    game.Seconds(0.6f);
+    game.Seconds(0.5f);
+    Say("looks up a little: the float bobs on the water below the rod's tip");
+    game.Look({0, 100});
+    game.Seconds(0.4f);
     Picture(game, folder, "07_the_float_on_the_water");
+    const Vector3 floatAt =
+        game.Find("Player/Camera rig/Hand/Rod/Float/Bob/Look/Bobber").GetTransform().Position();
+    EXPECT_NEAR(floatAt.y, 0, 0.3f) << "the float itself is on the water, not left in the hand";
+    EXPECT_NEAR(floatAt.z, -88, 1.5f);
 
     Say("a bite: the reel-in bar fills with each click");
     auto reeling = [&] { return Active(game, "Fishing HUD/Reel/Panel"); };
@@ -154,5 +164,22 @@ TEST(Tour, ACastTheReelInTheCatchCardAndTheCollection) {
     game.Seconds(0.5f);
     EXPECT_TRUE(Active(game, "Fishing HUD/Collection"));
     Picture(game, folder, "10_the_collection");
+    game.Tap(Key::B);
+    game.Seconds(0.5f);
+    EXPECT_FALSE(Active(game, "Fishing HUD/Collection"));
+
+    Say("walks down the pier and round to the tackle shop's counter, and leans on it");
+    int marks = 0;
+    for (const Vector3 at : {Vector3(0, 1.2f, -50), Vector3(0, 1.2f, -44), Vector3(12.5f, 1.2f, -44.5f),
+                             Vector3(11.7f, 1.2f, -48.04f)}) {
+        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++marks));
+        mark.GetTransform().SetPosition(at);
+        ASSERT_TRUE(game.WalkTo(mark.Name(), 0.6f, 40)) << "to " << at.x << ", " << at.z;
+    }
+    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
+    game.Tap(Key::E);
+    game.Seconds(1);
+    EXPECT_TRUE(Active(game, "HUD/Tackle shop panel")) << "the shelves are open";
+    Picture(game, folder, "11_the_tackle_shop");
     Say("that is all for now");
 }
