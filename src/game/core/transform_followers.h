@@ -51,5 +51,6 @@ public:
     static void Describe(Type<RotationYFollower>& type) { type.Inherit<TransformFollower>(); }
 
 protected:
+    void SetAutoOffset() override;
     void FollowTarget() override;
 };
