@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 void Lever::Describe(Type<Lever>& type) {
     type.Inherit<Interactive>()
         .Required("leverTransform", &Lever::leverTransform)

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../interaction/interaction_content.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "game/interaction/interaction_input.h"
-#include "../interaction/interaction_content.h"
 #include "support/test_game.h"
 
 namespace {
@@ -109,7 +109,8 @@ TEST(HeldLever, TheSameSweepOfTheMouseTurnsItAsFarAtAnyFrameRate) {
         eye.GetComponent<InteractionInput>()->StartInput();
         const int frames = framesPerSecond / 2;
         for (int i = 0; i < frames; ++i) {
-            Input::Post({.kind = InputEvent::Kind::MouseMove, .delta = {sweep / static_cast<float>(frames), 0}});
+            Input::Post(
+                {.kind = InputEvent::Kind::MouseMove, .delta = {sweep / static_cast<float>(frames), 0}});
             game.Frames(1, frame);
         }
         eye.GetComponent<InteractionInput>()->StopInput();
