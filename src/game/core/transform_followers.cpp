@@ -42,13 +42,6 @@ void RotationFollower::FollowTarget() {
     followingTransform->SetEulerAngles(followedTransform->EulerAngles() + followOffset);
 }
 
-void RotationYFollower::SetAutoOffset() {
-    // Pitch and roll are kept as they stand, not as a difference: a leader that leans at rest would
-    // otherwise tilt the follower by as much.
-    const Vector3 own = followingTransform->EulerAngles();
-    followOffset = {own.x, own.y - followedTransform->EulerAngles().y, own.z};
-}
-
 void RotationYFollower::FollowTarget() {
     followingTransform->SetEulerAngles(
         {followOffset.x, followedTransform->EulerAngles().y + followOffset.y, followOffset.z});

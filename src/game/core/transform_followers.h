@@ -51,6 +51,5 @@ public:
     static void Describe(Type<RotationYFollower>& type) { type.Inherit<TransformFollower>(); }
 
 protected:
-    void SetAutoOffset() override;
     void FollowTarget() override;
 };

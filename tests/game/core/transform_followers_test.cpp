@@ -72,19 +72,6 @@ TEST_F(FollowerTest, AYawFollowerTakesOnlyTheYawWhateverThePitchAndRoll) {
     ExpectNear(Placed("Follower").EulerAngles(), {10, 120, 0});
 }
 
-TEST_F(FollowerTest, AYawFollowerKeepsItsOwnTiltWhenItTakesItsOffsetFromALeaningLeader) {
-    Build(
-        "RotationYFollower: {followingTransform: Follower, followedTransform: Leader, autoOffsetOnStart: "
-        "true, isFollowing: true}");
-    Placed("Leader").SetEulerAngles({-30, 30, 0});  // a handle that leans at rest
-    Placed("Follower").SetEulerAngles({5, 40, 0});
-    game.Frames(1);
-    ExpectNear(Placed("Follower").EulerAngles(), {5, 40, 0});
-    Placed("Leader").SetEulerAngles({-30, 90, 0});
-    game.Frames(1);
-    ExpectNear(Placed("Follower").EulerAngles(), {5, 100, 0});
-}
-
 TEST_F(FollowerTest, DoesNotMoveUnlessFollowingIsSetInContent) {
     Build("PositionFollower: {followingTransform: Follower, followedTransform: Leader}");
     game.Frames(2);
