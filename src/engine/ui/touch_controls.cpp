@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/base/process_state.h"
 #include "engine/scene/scene_object.h"
@@ -15,6 +16,7 @@ struct ButtonState {
     std::set<int> fingers;
     bool down = false;
     bool up = false;
+    bool upNextFrame = false;
 };
 
 struct State {
@@ -109,6 +111,11 @@ void TouchControls::Release(std::string_view name, int pointerId) {
     if (button.fingers.erase(pointerId) > 0 && button.fingers.empty()) button.up = true;
 }
 
+void TouchControls::ReleaseAtNextFrame(std::string_view name, int pointerId) {
+    ButtonState& button = state->buttons[std::string(name)];
+    if (button.fingers.erase(pointerId) > 0 && button.fingers.empty()) button.upNextFrame = true;
+}
+
 void TouchControls::SetAxis(std::string_view name, float value) {
     state->heldAxes[std::string(name)] = value;
 }
@@ -118,7 +125,10 @@ void TouchControls::AddAxisDelta(std::string_view name, float delta) {
 }
 
 void TouchControls::BeginFrame() {
-    for (auto& [name, button] : state->buttons) button.down = button.up = false;
+    for (auto& [name, button] : state->buttons) {
+        button.down = false;
+        button.up = std::exchange(button.upNextFrame, false);
+    }
     state->deltas.clear();
     std::erase_if(state->bindings, [](const Ref<TouchBindings>& binding) { return !binding; });
 }
@@ -248,7 +258,7 @@ void TouchButton::OnPointerUp(const PointerEventData& data) {
 }
 
 void TouchButton::OnDisable() {
-    for (int finger : _fingers) TouchControls::Release(buttonName, finger);
+    for (int finger : _fingers) TouchControls::ReleaseAtNextFrame(buttonName, finger);
     _fingers.clear();
     Control::OnDisable();
 }

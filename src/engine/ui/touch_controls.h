@@ -25,6 +25,9 @@ public:
     /// For the on-screen controls: a finger holds a button, or lets it go.
     static void Press(std::string_view name, int pointerId);
     static void Release(std::string_view name, int pointerId);
+    /// For a button hidden under its fingers, in the middle of a frame whose readers may have looked
+    /// already: lets them go at once, and reports the release with the next frame's, so that none misses it.
+    static void ReleaseAtNextFrame(std::string_view name, int pointerId);
     /// A held axis value (a stick), kept until changed.
     static void SetAxis(std::string_view name, float value);
     /// Movement that counts for this frame only (a look drag).

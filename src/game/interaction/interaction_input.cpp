@@ -67,7 +67,9 @@ MouseData* MouseData::Instance() { return _instance->Get(); }
 void MouseData::OnCreate() { *_instance = this; }
 
 void MouseData::OnFrame() {
+    // Through the gateway, as the view reads its look: a free cursor's axes are 0, so on touch it is the
+    // finger dragged over the look area that moves what is held.
     const Vector2Int screen = Screen::Size();
-    _mousePositionDelta = {Input::GetAxis("Mouse X") / static_cast<float>(screen.x),
-                           Input::GetAxis("Mouse Y") / static_cast<float>(screen.y), 0};
+    _mousePositionDelta = {MobileInputMediator::GetAxisRaw("Mouse X") / static_cast<float>(screen.x),
+                           MobileInputMediator::GetAxisRaw("Mouse Y") / static_cast<float>(screen.y), 0};
 }

@@ -53,7 +53,8 @@ private:
     void StopInput();
 };
 
-/// This frame's look movement as a share of the screen, for interactions that follow the pointer.
+/// This frame's look movement (locked mouse or look drag) as a share of the screen, for interactions that
+/// follow the pointer.
 class MouseData : public Component {
 public:
     static void Describe(Type<MouseData>&) {}

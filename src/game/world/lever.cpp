@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/time.h"
-
 void Lever::Describe(Type<Lever>& type) {
     type.Inherit<Interactive>()
         .Required("leverTransform", &Lever::leverTransform)
@@ -24,8 +22,9 @@ void Lever::InteractBehaviour(const InteractionData& data) {
         ToggleLeverState();
         return;
     }
-    _movementPercent =
-        Maths::Clamp01(_movementPercent + data.MouseDelta.x * movementSpeed * Time::DeltaTime());
+    // The pointer's movement is already this frame's share of the sweep: scaling it by the frame time
+    // as well would swing the arm less the faster the game runs.
+    _movementPercent = Maths::Clamp01(_movementPercent + data.MouseDelta.x * movementSpeed);
 }
 
 void Lever::OnFrame() {

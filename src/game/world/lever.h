@@ -10,7 +10,7 @@
 class Lever : public Interactive {
 public:
     Ref<Transform> leverTransform;
-    float movementSpeed = 0;  ///< Share of the travel per unit of pointer movement per second, while held.
+    float movementSpeed = 0;  ///< Share of the travel per unit of pointer movement, while held.
     Vector3 stateOneAngle{0};
     Vector3 stateTwoAngle{0};
 

@@ -131,8 +131,12 @@ TEST(TouchControls, AHiddenButtonLetsGoAndAnUnknownKeyStopsTheLoad) {
     ui.Frame();
     EXPECT_TRUE(TouchControls::GetButton("Jump"));
     World::Current().Find("Canvas/Jump")->SetActive(false);
-    EXPECT_TRUE(TouchControls::GetButtonUp("Jump"));
     EXPECT_FALSE(TouchControls::GetButton("Jump"));
+    // Hidden in the middle of a frame, after some readers looked: the release comes with the next one.
+    ui.Frame();
+    EXPECT_TRUE(TouchControls::GetButtonUp("Jump"));
+    ui.Frame();
+    EXPECT_FALSE(TouchControls::GetButtonUp("Jump")) << "once";
 
     try {
         ui.Build(

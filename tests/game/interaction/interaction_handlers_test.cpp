@@ -25,6 +25,7 @@ const std::string Scene = Eye(R"(
     InteractionsHandleMediator: {input: Eye, interactionPossibilityProvider: Eye}
     SingleClickInteractionHandler: {}
     HoldToInteractionHandler: {}
+    TouchBindings: {axes: [{name: Mouse X, inputAxis: Mouse X}, {name: Mouse Y, inputAxis: Mouse Y}]}
 - name: Fast clicks
   components: {MultipleClicksInteractionHandler: {}}
 - name: Hold before
