@@ -27,7 +27,8 @@
 #include "support/temp_folder.h"
 
 namespace {
-constexpr double PlayedSeconds = 60 * 60;
+constexpr double DefaultPlayedMinutes = 60;
+constexpr const char* MinutesVariable = "STILLWATER_PLAYER_MINUTES";
 constexpr double SecondsBetweenPictures = 10 * 60;
 constexpr std::uint64_t DefaultSeed = 20261230;
 constexpr const char* SeedVariable = "STILLWATER_PLAYER_SEED";
@@ -45,6 +46,13 @@ const std::array<const char*, 10> Places{"Pier",        "Fishmonger",  "Tackle s
 const std::array<Key, 4> WalkKeys{Key::W, Key::A, Key::S, Key::D};
 const std::array<Key, 12> PlayKeys{Key::E, Key::Q,     Key::F,      Key::B,   Key::R,  Key::G,
                                    Key::C, Key::Space, Key::Escape, Key::Tab, Key::F7, Key::F9};
+
+/// An hour, unless told otherwise: under an emulator an hour of play takes far too long.
+double SecondsToPlay() {
+    const char* text = std::getenv(MinutesVariable);
+    const double minutes = text && *text ? std::strtod(text, nullptr) : DefaultPlayedMinutes;
+    return 60 * (minutes > 0 ? minutes : DefaultPlayedMinutes);
+}
 
 std::uint64_t SeedToPlay() {
     const char* text = std::getenv(SeedVariable);
@@ -68,7 +76,7 @@ public:
         Start();
         _firstCensus = CountWithThePauseOpen();
         double nextPicture = 0;
-        for (int action = 0; Played() < PlayedSeconds && !::testing::Test::HasFailure(); ++action) {
+        for (int action = 0; Played() < SecondsToPlay() && !::testing::Test::HasFailure(); ++action) {
             if (Played() >= nextPicture) {
                 TakePicture();
                 nextPicture += SecondsBetweenPictures;

@@ -83,7 +83,7 @@ PlayThrough::PlayThrough(Options options)
     engine.registerTypes = RegisterGameTypes;
     _engine = std::make_unique<Engine>(engine);
     // Without a window the interface would keep its default size, not the one the game is played at.
-    if (engine.display == Display::None) Canvas::SetScreenSize({_options.width, _options.height});
+    if (engine.display == Display::None) SizeWithoutAWindow(_options.width, _options.height);
     _engine->Start();
     const bool open = Until([] { return Scenes::ActiveName() == "island"; });
     EXPECT_TRUE(open) << "the island did not open";
@@ -102,7 +102,15 @@ void PlayThrough::Quit() {
 Vector2 PlayThrough::ScreenSize() const { return Vector2(Screen::Size()); }
 
 void PlayThrough::Resize(int width, int height) {
-    SDL_SetWindowSize(_engine->GetWindow()->Handle(), width, height);
+    if (Window* window = _engine->GetWindow())
+        SDL_SetWindowSize(window->Handle(), width, height);
+    else
+        SizeWithoutAWindow(width, height);
+}
+
+void PlayThrough::SizeWithoutAWindow(int width, int height) {
+    Screen::SetSize(width, height);
+    Canvas::SetScreenSize({width, height});
 }
 
 void PlayThrough::Frames(int count) {

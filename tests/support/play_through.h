@@ -126,6 +126,8 @@ private:
 
     void CheckLog();
     const Renderer& DrawnNow() const;
+    /// Without a window, the screen and the interface are told the size the game is played at.
+    void SizeWithoutAWindow(int width, int height);
     bool Walk(std::string_view name, float within, float limit, const std::function<void()>& go,
               const std::function<void()>& stop);
 
