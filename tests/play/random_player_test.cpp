@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/interaction/input_modes.h"
 #include "support/census.h"
+#include "support/environment.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
@@ -48,11 +49,7 @@ const std::array<Key, 12> PlayKeys{Key::E, Key::Q,     Key::F,      Key::B,   Ke
                                    Key::C, Key::Space, Key::Escape, Key::Tab, Key::F7, Key::F9};
 
 /// An hour, unless told otherwise: under an emulator an hour of play takes far too long.
-double SecondsToPlay() {
-    const char* text = std::getenv(MinutesVariable);
-    const double minutes = text && *text ? std::strtod(text, nullptr) : DefaultPlayedMinutes;
-    return 60 * (minutes > 0 ? minutes : DefaultPlayedMinutes);
-}
+double SecondsToPlay() { return 60 * PositiveNumberFromEnvironment(MinutesVariable, DefaultPlayedMinutes); }
 
 std::uint64_t SeedToPlay() {
     const char* text = std::getenv(SeedVariable);

@@ -27,6 +27,7 @@
 #include "game/inventory/inventory_presenter.h"
 #include "game/inventory/save_data.h"
 #include "support/child_process.h"
+#include "support/environment.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
 
@@ -38,6 +39,8 @@ constexpr const char* ShellFile = "ItemConfigs/loose/shell_cockle.yaml";
 constexpr std::array ShopNames{"Rods", "Floats"};
 constexpr std::array ShopKeys{"RodShop", "BobberShop"};
 constexpr int StartingMoney = 40000;
+/// A hundred kills, unless told otherwise: each starts the game anew, which an emulator makes slow.
+constexpr const char* KillsVariable = "STILLWATER_KILLS";
 
 /// Whatever the player owns that the test's shopping moves around, as the game saves it.
 struct Belongings {
@@ -228,7 +231,8 @@ TEST(Saving, AGameKilledAtRandomMomentsKeepsEachPurchaseAndSaleWholeOrNotAtAll) 
     std::mt19937 random(20261230);
     std::uniform_int_distribution<int> frames(1, 40);
     std::uniform_int_distribution<int> extra(0, 8000);
-    for (int kill = 1; kill <= 100; ++kill) {
+    const int kills = static_cast<int>(PositiveNumberFromEnvironment(KillsVariable, 100));
+    for (int kill = 1; kill <= kills; ++kill) {
         const int shoppingFrames = frames(random);
         ASSERT_TRUE(ShopUntilKilled(saves, shoppingFrames, std::chrono::microseconds(extra(random))))
             << "kill " << kill << ": the game failed within " << shoppingFrames << " frames";
