@@ -12,15 +12,24 @@ public:
     Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Lifetime() { EndLife(); }
 
-    bool IsAlive() const { return *_alive; }
-    std::weak_ptr<const bool> Lifeline() const { return _alive; }
+    bool IsAlive() const { return !_ended; }
+    std::weak_ptr<const bool> Lifeline() const {
+        if (!_alive) _alive = std::make_shared<bool>(!_ended);
+        return _alive;
+    }
 
 protected:
     /// From here on every reference and subscription reads this as gone.
-    void EndLife() { *_alive = false; }
+    void EndLife() {
+        _ended = true;
+        if (_alive) *_alive = false;
+    }
 
 private:
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Made on the first request only: most things are never referenced, and a flag apiece on the heap
+    // would scatter the objects that the frame steps through.
+    mutable std::shared_ptr<bool> _alive;
+    bool _ended = false;
 };
 
 /// Whether the thing behind a lifeline still lives.

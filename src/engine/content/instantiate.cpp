@@ -30,6 +30,12 @@ std::string TypeOfKey(const std::string& key) {
     const auto label = key.find(" (");
     return label == std::string::npos ? key : key.substr(0, label);
 }
+
+// Content names components by a few keys, many times over: each component points at one shared copy.
+const std::string& SharedContentKey(const std::string& key) {
+    static std::set<std::string, std::less<>> keys;
+    return *keys.insert(key).first;
+}
 }  // namespace
 
 /// Builds in two passes: first every object and component of the tree, then every field in the order
@@ -163,11 +169,11 @@ private:
         if (!type->makeComponent) throw ContentError(fields, type->name + " is not a component");
         Component* component = nullptr;
         for (const auto& existing : object.Components())
-            if (existing->_contentKey == key) component = existing.get();
+            if (existing->_contentKey && *existing->_contentKey == key) component = existing.get();
         if (!component) {
             auto made = type->makeComponent();
-            made->_contentKey = key;
-            component = &object.Attach(std::move(made), type->name);
+            made->_contentKey = &SharedContentKey(key);
+            component = &object.Attach(std::move(made));
             _components.emplace_back(component, type);
         }
         _applications.push_back({component, type, &fields, scope});

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
 #include "engine/scene/world.h"
 
 const std::string& Component::Name() const { return _object->Name(); }
 
 std::string Component::Describe() const {
-    return fmt::format("{} ({})", _object->Name(), _typeName.empty() ? "Component" : _typeName);
+    const TypeInfo* type = TypeRegistry::Current().Find(*this);
+    return fmt::format("{} ({})", _object->Name(), type ? type->name : "Component");
 }
 
 void Component::SetEnabled(bool enabled) { _object->_world.SetEnabled(*this, enabled); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "engine/base/block_pool.h"
 #include "engine/base/lifetime.h"
 #include "engine/base/ref.h"
 #include "engine/scene/routine.h"
@@ -19,6 +22,17 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+
+    // Components come from a pool of their own, so that those made together lie together in memory
+    // and the frame's steps read them in order.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Release(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
 
     SceneObject& Object() const { return *_object; }
     Transform& GetTransform() const { return *_transform; }
@@ -40,7 +54,6 @@ public:
     void StopAllRoutines();
 
     /// The registered type name, as content writes it.
-    const std::string& TypeName() const { return _typeName; }
 
 protected:
     virtual void OnCreate() {}
@@ -62,13 +75,14 @@ private:
     friend class ObjectBuilder;
     friend class PhysicsWorld;  // sends the trigger reports
 
-    SceneObject* _object = nullptr;
-    Transform* _transform = nullptr;  // its object's, kept here for the steps' quick reach
-    std::string _typeName;
-    std::string _contentKey;  // how content names it on its object: the type, or "Type (label)"
+    // What the frame's steps read comes first, so that it shares a cache line with the virtual table.
     bool _enabled = true;
     bool _created = false;
     bool _live = false;  // OnEnable has run and OnDisable has not
     bool _hadFirstFrame = false;
     bool _destroying = false;
+    Transform* _transform = nullptr;  // its object's, kept here for the steps' quick reach
+    SceneObject* _object = nullptr;
+    // How content names it on its object: the type, or "Type (label)"; shared by all that are so named.
+    const std::string* _contentKey = nullptr;
 };

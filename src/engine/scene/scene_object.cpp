@@ -19,12 +19,11 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) { _world.SetActive(*this, active); }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string typeName) {
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._object = this;
     // The first component of every object is its transform.
     attached._transform = _transform ? _transform : &static_cast<Transform&>(attached);
-    attached._typeName = std::move(typeName);
     _components.push_back(std::move(component));
     _world.Register(attached);
     if (!_constructing && !_destroying && ActiveInHierarchy()) {

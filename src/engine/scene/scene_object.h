@@ -70,7 +70,7 @@ public:
     T& AddComponent() {
         auto component = std::make_unique<T>();
         T& result = *component;
-        Attach(std::move(component), "");
+        Attach(std::move(component));
         return result;
     }
 
@@ -82,7 +82,7 @@ private:
     friend class Component;
     friend class ObjectBuilder;
     SceneObject(World& world, std::string name, std::uint64_t id);
-    Component& Attach(std::unique_ptr<Component> component, std::string typeName);
+    Component& Attach(std::unique_ptr<Component> component);
     using Match = bool (*)(Component&);
     Component* FindInChildren(bool includeInactive, Match match) const;
     Component* FindInParents(Match match) const;

@@ -64,9 +64,10 @@ private:
     friend class World;
     std::vector<Transform*>& Siblings() const;
 
+    // The parent and position first: a moving object's step reads nothing else of its transform.
+    Transform* _parent = nullptr;
     Vector3 _localPosition{0};
     Quaternion _localRotation = glm::identity<Quaternion>();
     Vector3 _localScale{1};
-    Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 };

@@ -41,7 +41,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent, bool await
     SceneObject& result = *object;
     _objects.push_back(std::move(object));
     result._constructing = true;
-    auto& transform = static_cast<Transform&>(result.Attach(std::make_unique<Transform>(), "Transform"));
+    auto& transform = static_cast<Transform&>(result.Attach(std::make_unique<Transform>()));
     result._transform = &transform;
     _roots.push_back(&transform);
     if (parent) transform.SetParent(parent, false);
