@@ -20,6 +20,16 @@ void MultipleFastClicksSettings::Describe(Type<MultipleFastClicksSettings>& type
         .Field("valueIdleDecreaseSpeed", &MultipleFastClicksSettings::valueIdleDecreaseSpeed);
 }
 
+void Interactive::RequiredType::Describe(Type<RequiredType>& type) {
+    type.Field("itemType", &RequiredType::itemType)
+        .Field("setRequiresItemToInteract", &RequiredType::setRequiresItemToInteract);
+}
+
+void Interactive::RequiredTypes::Describe(Type<RequiredTypes>& type) {
+    type.Field("itemTypes", &RequiredTypes::itemTypes)
+        .Field("setRequiresItemToInteract", &RequiredTypes::setRequiresItemToInteract);
+}
+
 void Interactive::Describe(Type<Interactive>& type) {
     type.Inherit<AToggleableEnabled>()
         .Field("onInteraction", &Interactive::onInteraction)
@@ -32,6 +42,10 @@ void Interactive::Describe(Type<Interactive>& type) {
         .Field("requiresItemToInteract", &Interactive::requiresItemToInteract)
         .Field("requiredItemTypes", &Interactive::requiredItemTypes)
         .Operation("SetRequiresItemToInteract", &Interactive::SetRequiresItemToInteract)
+        .Operation("SetRequiredType",
+                   static_cast<void (Interactive::*)(RequiredType)>(&Interactive::SetRequiredType))
+        .Operation("SetRequiredTypes",
+                   static_cast<void (Interactive::*)(RequiredTypes)>(&Interactive::SetRequiredTypes))
         .Operation("SetInteractionType", &Interactive::SetInteractionType);
 }
 

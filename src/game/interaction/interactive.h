@@ -64,6 +64,21 @@ struct MultipleFastClicksSettings {
 /// Something the player points at and interacts with; on unless a client asks it off.
 class Interactive : public AToggleableEnabled {
 public:
+    /// One accepted kind of tool and whether one is needed, as one wired argument.
+    struct RequiredType {
+        std::shared_ptr<InteractionItemType> itemType;
+        bool setRequiresItemToInteract = false;
+
+        static void Describe(Type<RequiredType>& type);
+    };
+    /// The accepted kinds of tool and whether one is needed, as one wired argument.
+    struct RequiredTypes {
+        std::vector<std::shared_ptr<InteractionItemType>> itemTypes;
+        bool setRequiresItemToInteract = false;
+
+        static void Describe(Type<RequiredTypes>& type);
+    };
+
     Event<InteractionData> OnInteraction;
     Event<Interactive&> OnInteractionWith;
     Event<> OnInteractionNoData;
@@ -101,8 +116,14 @@ public:
     void SetRequiresItemToInteract(bool value);
     /// Only this kind is accepted from now on; none accepts no kind at all.
     void SetRequiredType(std::shared_ptr<InteractionItemType> itemType, bool setRequiresItemToInteract);
+    void SetRequiredType(RequiredType change) {
+        SetRequiredType(std::move(change.itemType), change.setRequiresItemToInteract);
+    }
     void SetRequiredTypes(std::vector<std::shared_ptr<InteractionItemType>> itemTypes,
                           bool setRequiresItemToInteract);
+    void SetRequiredTypes(RequiredTypes change) {
+        SetRequiredTypes(std::move(change.itemTypes), change.setRequiresItemToInteract);
+    }
     void SetInteractionType(int value);
 
 protected:

@@ -88,7 +88,9 @@ void ContainersManager::Transfer(InventoryModel& from, int slotIndex, InventoryM
     }
     const auto& clicked = from.GetSlotData(slotIndex).ItemsVolume();
     if (!ItemsVolumeExtensions::IsValidAndNotEmpty(clicked)) return;
-    if (auto rest = to.PutItems(clicked->GetAll())) clicked->Put(rest);
+    // What found no room goes back whole: a saved stack may hold more than its stack size allows now,
+    // and putting it back would cut it down to that size.
+    if (auto rest = to.PutItems(clicked->GetAll())) clicked->Swap(*rest);
 }
 
 void ContainersManager::OnContainerDestroyEvent(ItemsContainer& container) {

@@ -72,8 +72,8 @@ void WorldItemObject::OnInteraction(const InteractionData& /*data*/) {
 
 void WorldItemObject::Reset() {
     if (!Application::InEditor()) return;
-    if (!interactive) interactive = Object().GetComponentInChildren<Interactive>(true);
-    if (!physicsBody) physicsBody = Object().GetComponentInChildren<Rigidbody>(true);
+    interactive = Object().GetComponentInChildren<Interactive>(true);
+    physicsBody = Object().GetComponentInChildren<Rigidbody>(true);
 }
 
 void WorldItemPackableReference::Describe(Type<WorldItemPackableReference>& type) {

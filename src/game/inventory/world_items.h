@@ -52,7 +52,8 @@ public:
     /// The pick-up: the items go into the player's inventory, what has no room drops at the player's
     /// feet, and the object goes.
     void OnInteraction(const InteractionData& data);
-    /// In the editor: takes the first interaction and body found on the object or below it.
+    /// In the editor: takes the first interaction and body found on the object or below it, in place of
+    /// whatever was set.
     void Reset();
 
 private:

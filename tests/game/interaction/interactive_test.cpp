@@ -202,3 +202,35 @@ TEST_F(InteractiveTest, RequiredTypesAreReplacedByWiredCalls) {
     EXPECT_TRUE(interactive.requiredItemTypes.empty());
     EXPECT_FALSE(interactive.RequiresThisType(nullptr));
 }
+
+TEST_F(InteractiveTest, ContentCanRewireTheToolsAThingAccepts) {
+    struct Case {
+        const char* call;
+        const char* argument;
+        bool needsTool;
+        bool acceptsKey;
+        bool acceptsNet;
+    };
+    for (const Case& c : {
+             Case{"SetRequiredType", "{itemType: tools/net.yaml, setRequiresItemToInteract: true}", true,
+                  false, true},
+             Case{"SetRequiredType", "{setRequiresItemToInteract: true}", true, false, false},
+             Case{"SetRequiredTypes", "{itemTypes: [tools/net.yaml, tools/key.yaml]}", false, true, true},
+         }) {
+        SceneObject& gate = game.Build(std::string(R"(
+- name: Gate
+  components:
+    Interactive:
+      requiredItemTypes: [tools/key.yaml]
+      onInteraction: [{target: Gate, call: Interactive.)") +
+                                       c.call + ", argument: " + c.argument + "}]\n");
+        auto& interactive = *gate.GetComponent<Interactive>();
+        game.Frames(1);
+        interactive.TryToInteract({});
+        EXPECT_EQ(interactive.GetRequiresItemToInteract(), c.needsTool) << c.argument;
+        EXPECT_EQ(interactive.RequiresThisType(Tool("key").get()), c.acceptsKey) << c.argument;
+        EXPECT_EQ(interactive.RequiresThisType(Tool("net").get()), c.acceptsNet) << c.argument;
+        Destroy(gate);
+        game.Frames(1);
+    }
+}

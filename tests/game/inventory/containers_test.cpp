@@ -69,6 +69,18 @@ TEST_F(ContainersTest, AClickMovesTheWholeStackEitherWayAsFarAsThereIsRoom) {
     EXPECT_EQ(Counts(*bag), (std::vector<int>{1, 6, 64})) << "topping up the pebbles first";
 }
 
+TEST_F(ContainersTest, AStackLargerThanItsStackSizeThatFindsNoRoomComesBackWhole) {
+    ItemsContainer& chest = Open("Chest", "size: 1, testItems: [{itemConfig: ItemConfigs/rod.yaml}]");
+    // A save keeps its counts even when the definition's stack size has shrunk since.
+    const auto& stack = bag->GetSlotData(0).ItemsVolume();
+    stack->Put(Stack("pebble", 1));
+    stack->Count = 100;
+
+    bag->OnSlotInput(SlotInput(0, ActionModificator::All));
+    EXPECT_EQ(Counts(*bag), (std::vector<int>{100, 0, 0}));
+    EXPECT_EQ(Counts(chest), (std::vector<int>{1}));
+}
+
 TEST_F(ContainersTest, ClosingTheOpenChestEndsTheTradeAndOnlyItsOwnDestructionClosesThePanel) {
     ItemsContainer& chest = Open("Chest", "size: 2");
     SceneObject& other = game->Build(Chest("Other", "size: 1"));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/scene/application.h"
 #include "engine/services/preferences.h"
 #include "game/inventory/save_data.h"
 #include "world_fixture.h"
@@ -76,6 +77,30 @@ TEST_F(WorldItemsTest, WorldItemsThatCannotBePickedUpStayAndPackAsTheirOwnItem) 
     EXPECT_EQ(reference.GetDestroyOnPackTarget(), &shelf);
     fixed.customDestroyRoot = &holder;
     EXPECT_EQ(reference.GetDestroyOnPackTarget(), &holder);
+}
+
+TEST_F(WorldItemsTest, ResettingInTheEditorTakesTheInteractionAndBodyOfItsOwnObject) {
+    SceneObject& crate = game->Build(
+        "- name: Crate\n"
+        "  components: {WorldItemObject: {interactive: Elsewhere}}\n"
+        "  children:\n"
+        "    - name: Lid\n"
+        "      components: {Interactive: {}, Rigidbody: {isKinematic: true}}\n"
+        "- name: Elsewhere\n"
+        "  components: {Interactive: {}}\n");
+    auto& item = *crate.GetComponent<WorldItemObject>();
+    Interactive* elsewhere = item.interactive.Get();
+    SceneObject& lid = crate.GetTransform().Find("Lid")->Object();
+
+    item.Reset();
+    EXPECT_EQ(item.interactive.Get(), elsewhere) << "only the editor resets";
+    EXPECT_FALSE(item.GetPhysicsBody());
+
+    Application::SetInEditor(true);
+    item.Reset();
+    Application::SetInEditor(false);
+    EXPECT_EQ(item.interactive.Get(), lid.GetComponent<Interactive>()) << "what was set gives way";
+    EXPECT_EQ(item.GetPhysicsBody(), lid.GetComponent<Rigidbody>());
 }
 
 TEST_F(WorldItemsTest, DroppedItemsComeBackAfterARestartEachWithAnInstanceOfItsOwn) {
