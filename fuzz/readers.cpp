@@ -64,8 +64,7 @@ bool ReadWorldItemsList(const std::string& text) {
     if (!reading.wellFormed) return false;
     std::vector<std::string> entries;
     for (const auto& entry : reading.entries) entries.push_back(*entry);
-    const auto again =
-        Inventory::WorldItemsListReading::Read(Inventory::WorldItemsListSaveData::Write(entries));
+    const auto again = Inventory::WorldItemsListReading::Read(WriteStringList(entries));
     Expect(again.wellFormed && again.entries == reading.entries,
            "a world item list does not read back as written");
     return true;

@@ -46,9 +46,8 @@ void ItemsShop::Load() {
     _purchasedItemIDs.clear();
     if (!Preferences::HasKey(saveKey)) return;
     const std::string text = Preferences::GetString(saveKey);
-    const auto reading = Inventory::WorldItemsListReading::Read(text);
-    if (reading.wellFormed) {
-        for (const auto& id : reading.entries) _purchasedItemIDs.push_back(*id);
+    if (auto ids = ReadStringList(text)) {
+        _purchasedItemIDs = std::move(*ids);
     } else {
         // The next purchase writes the key again; the damaged original must survive that.
         Preferences::SetString(saveKey + ".unreadable", text);
@@ -60,6 +59,4 @@ void ItemsShop::Load() {
     OnUpdatedEvent.Raise();
 }
 
-void ItemsShop::Save() const {
-    Preferences::SetString(saveKey, Inventory::WorldItemsListSaveData::Write(_purchasedItemIDs));
-}
+void ItemsShop::Save() const { Preferences::SetString(saveKey, WriteStringList(_purchasedItemIDs)); }

@@ -3,13 +3,6 @@
 #include "game/core/static_functions.h"
 #include "game/economy/currency_wallet.h"
 
-namespace {
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects)
-        if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void ItemSlotUi::Describe(Type<ItemSlotUi>& type) {
     type.Required("slotButton", &ItemSlotUi::slotButton)
         .Field("iconImage", &ItemSlotUi::iconImage)
@@ -28,7 +21,7 @@ void ItemSlotUi::Initialize(std::shared_ptr<::ItemConfig> itemConfig) {
 
 void ItemSlotUi::UpdateUi() {
     if (!_itemConfig) return;
-    if (iconImage) iconImage->sprite = _itemConfig->InventoryIcon;
+    if (iconImage) iconImage->SetSprite(_itemConfig->InventoryIcon);
     if (titleText) titleText->SetText(StaticFunctions::Localized(_itemConfig->PublicName));
     OnUpdateUiEvent.Raise();
 }
@@ -59,8 +52,8 @@ void ShopItemSlotUi::UpdateUi() {
     if (costText && wallet)
         costText->SetText(CurrencyWalletExtensions::ToCurrencyString(_itemCost->Cost, *wallet, true));
     const bool purchased = _itemsShop->IsItemPurchased(*_itemCost);
-    ShowAll(showIfPurchased, purchased);
-    ShowAll(showIfNotPurchased, !purchased);
+    StaticFunctions::SetActive(showIfPurchased, purchased);
+    StaticFunctions::SetActive(showIfNotPurchased, !purchased);
 }
 
 void ShopItemSlotUi::TryPurchaseItem() {

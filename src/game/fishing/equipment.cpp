@@ -12,11 +12,6 @@ bool MayBeSelected(const ItemsShop& shop, const ItemConfig& itemConfig) {
     return !shop.IsSellingItem(&itemConfig) || shop.IsItemPurchased(&itemConfig);
 }
 
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects)
-        if (object) object->SetActive(shown);
-}
-
 bool IsEquipped(const ActiveFishingRodManager* manager, const ItemConfig* item) {
     return manager && manager->IsRodEquipped(item);
 }
@@ -136,8 +131,8 @@ template <typename Manager>
 void EquipSlot<Manager>::UpdateUi() {
     const ItemConfig* item = itemSlot ? itemSlot->ItemConfig().get() : nullptr;
     const bool equipped = IsEquipped(Manager::Instance(), item);
-    ShowAll(showIfEquipped, equipped);
-    ShowAll(showIfNotEquipped, !equipped);
+    StaticFunctions::SetActive(showIfEquipped, equipped);
+    StaticFunctions::SetActive(showIfNotEquipped, !equipped);
     if (luckText && item)
         luckText->SetText(fmt::format("{} - {}%", StaticFunctions::Localized("Luck"), LuckPercentsOf(item)));
 }

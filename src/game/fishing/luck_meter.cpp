@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/animation/feedback_player.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -37,6 +38,9 @@ void IdleChangingLuck::Describe(Type<IdleChangingLuck>& type) {
 void IdleChangingLuck::OnFirstFrame() {
     _luckRange = maxLuck - minLuck;
     _currentLuck = minLuck;
+    if (_luckRange == 0)
+        Log::Error("{}: minLuck and maxLuck are both {}; the meter stays at its lower mark",
+                   Component::Describe(), minLuck);
 }
 
 // Starting at the lower bound while heading down turns it round at once: the meter rises first.

@@ -37,8 +37,8 @@ public:
     static void Describe(Type<IdleChangingLuck>& type);
 
     float CurrentLuck() const { return _currentLuck; }
-    /// 0 at the lower bound, 1 at the upper one.
-    float MinToMaxLuckPercent() const { return (_currentLuck - minLuck) / _luckRange; }
+    /// 0 at the lower bound, 1 at the upper one; 0 when both bounds are one value.
+    float MinToMaxLuckPercent() const { return _luckRange != 0 ? (_currentLuck - minLuck) / _luckRange : 0; }
 
 private:
     void OnFirstFrame() override;

@@ -337,13 +337,10 @@ std::string WriteStringList(const std::vector<std::string>& entries) {
 }
 
 std::optional<std::vector<std::string>> ReadStringList(const std::string& text) {
-    const Json list = Json::parse(Standardized(text), nullptr, false);
-    if (!list.is_array()) return std::nullopt;
+    Inventory::WorldItemsListReading reading = Inventory::WorldItemsListReading::Read(text);
+    if (!reading.wellFormed) return std::nullopt;
     std::vector<std::string> entries;
-    for (const Json& entry : list) {
-        if (!entry.is_string()) return std::nullopt;
-        entries.push_back(entry.get<std::string>());
-    }
+    for (std::optional<std::string>& entry : reading.entries) entries.push_back(std::move(*entry));
     return entries;
 }
 
@@ -428,14 +425,6 @@ std::optional<WorldItemSaveData> WorldItemSaveData::Read(const std::string& text
     if (!complete || !reader.isObject || !reader.instanceData || !position || !rotation) return std::nullopt;
     return WorldItemSaveData{
         .InstanceData = *reader.instanceData, .Position = *position, .Rotation = *rotation};
-}
-
-std::string WorldItemsListSaveData::Write(const std::vector<std::string>& records) {
-    if (records.empty()) return "[]";
-    std::string out = "[";
-    for (std::size_t i = 0; i < records.size(); ++i)
-        out += (i ? ",\n    " : "\n    ") + IndentedString(records[i]);
-    return out + "\n]";
 }
 
 WorldItemsListReading WorldItemsListReading::Read(const std::string& text) {

@@ -72,11 +72,6 @@ struct WorldItemSaveData {
     static std::optional<WorldItemSaveData> Read(const std::string& text);
 };
 
-/// The list of the world items' records, one string each, written one to a line.
-struct WorldItemsListSaveData {
-    static std::string Write(const std::vector<std::string>& records);
-};
-
 /// What could be read of a list of world items. A damaged list still gives every entry that stands
 /// before the damage.
 struct WorldItemsListReading {

@@ -160,7 +160,7 @@ void WorldItemsSaveLoad::Save() {
         records.push_back(item->GetSaveData());
         _savedIds.push_back(item->Object().Id());
     }
-    Preferences::SetString(saveKey, WorldItemsListSaveData::Write(records));
+    Preferences::SetString(saveKey, WriteStringList(records));
 }
 
 void WorldItemsSaveLoad::OnFirstFrame() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/fishing/fishing_manager.h"
@@ -79,6 +80,20 @@ TEST_F(LuckMeterTest, WhenNoLevelIsReachedTheFirstListedOneIsShown) {
     game.Frames(1, 0);
     levels->PlayOnStartFishingFeedback();
     EXPECT_EQ(title->GetText(), "Fair");
+}
+
+// With one value for both bounds the share of the sweep was 0/0, and the pointer and the text vanished.
+TEST_F(LuckMeterTest, EqualBoundsAreAnErrorAndKeepThePointerAtTheLowerMark) {
+    meter->maxLuck = meter->minLuck;
+    LogCapture log;
+    game.Frames(1, 0);
+    Advance(1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "minLuck and maxLuck are both 1"));
+    EXPECT_EQ(meter->MinToMaxLuckPercent(), 0);
+    EXPECT_EQ(World::Current().Find("Meter/Pointer")->GetTransform().Position().y, 0);
+    EXPECT_EQ(value->GetText(), "1.0");
+    levels->PlayOnStartFishingFeedback();
+    EXPECT_EQ(title->GetText(), "Calm");
 }
 
 namespace {

@@ -16,7 +16,7 @@ std::string ItemRecord(const std::string& id) { return ItemInstanceSaveData{.ID 
 
 // An entry as the list writes it: a string.
 std::string Element(const std::string& record) {
-    const std::string list = WorldItemsListSaveData::Write({record});
+    const std::string list = WriteStringList({record});
     return list.substr(6, list.size() - 8);
 }
 
@@ -176,8 +176,8 @@ TEST_F(WorldItemsTest, TheRecordsKeepTheirFormAndTheirNumbersExactly) {
     EXPECT_EQ(read->InstanceData, record.InstanceData);
     EXPECT_EQ(read->Position, record.Position);
     EXPECT_EQ(read->Rotation, record.Rotation);
-    EXPECT_EQ(WorldItemsListSaveData::Write({"a", "b\"c"}), "[\n    \"a\",\n    \"b\\\"c\"\n]");
-    EXPECT_EQ(WorldItemsListSaveData::Write({}), "[]");
+    EXPECT_EQ(WriteStringList({"a", "b\"c"}), "[\n    \"a\",\n    \"b\\\"c\"\n]");
+    EXPECT_EQ(WriteStringList({}), "[]");
 }
 
 TEST_F(WorldItemsTest, ADropWithNoWorldTemplateStaysInTheBag) {
@@ -199,7 +199,7 @@ TEST_F(WorldItemsTest, ADropWithNoWorldTemplateStaysInTheBag) {
 TEST_F(WorldItemsTest, ADamagedListBringsBackWhatCanBeReadAndKeepsTheOriginal) {
     const std::string pebble = WorldRecord(PebbleId, {1, 0, 0});
     const std::string shell = WorldRecord(ShellId, {2, 0, 0});
-    const std::string sound = WorldItemsListSaveData::Write({pebble, shell});
+    const std::string sound = WriteStringList({pebble, shell});
     const std::string noPosition = R"({"InstanceData":"{\"ID\":\")" + PebbleId + R"(\"}","Rotation":{}})";
     struct Case {
         std::string name;
@@ -208,17 +208,16 @@ TEST_F(WorldItemsTest, ADamagedListBringsBackWhatCanBeReadAndKeepsTheOriginal) {
     };
     const Case cases[] = {
         {"cut short", sound.substr(0, sound.size() - 10), 1},
-        {"an unknown item", WorldItemsListSaveData::Write({pebble, WorldRecord("no-such-id"), shell}), 2},
+        {"an unknown item", WriteStringList({pebble, WorldRecord("no-such-id"), shell}), 2},
         {"an entry that is no text", "[" + Element(pebble) + ", 17, {}]", 1},
-        {"a record without its place", WorldItemsListSaveData::Write({noPosition, shell}), 1},
+        {"a record without its place", WriteStringList({noPosition, shell}), 1},
         {"a position that is text",
-         WorldItemsListSaveData::Write(
-             {R"({"InstanceData":"{\"ID\":\")" + PebbleId +
-              R"(\"}","Position":{"x":"1","y":0,"z":0},"Rotation":{"x":0,"y":0,"z":0}})"}),
+         WriteStringList({R"({"InstanceData":"{\"ID\":\")" + PebbleId +
+                          R"(\"}","Position":{"x":"1","y":0,"z":0},"Rotation":{"x":0,"y":0,"z":0}})"}),
          0},
         {"no list at all", "{\"slotsCount\": 3}", 0},
         {"deep brackets", std::string(200000, '['), 0},
-        {"deep brackets in an entry", WorldItemsListSaveData::Write({pebble, std::string(100000, '{')}), 1},
+        {"deep brackets in an entry", WriteStringList({pebble, std::string(100000, '{')}), 1},
         {"garbage after the list", sound + std::string(100000, ']'), 2},
     };
     for (const Case& c : cases) {
