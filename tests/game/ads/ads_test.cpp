@@ -72,6 +72,19 @@ TEST(AdsManager, ShowsOnlyWhatIsReadyAndPaysTheLastRequesterOnce) {
     early.ShowRewardedVideo(&requester);
     EXPECT_EQ(requester.started, 1);
     EXPECT_EQ(ads->shown, 1);
+
+    // A requester that asks again as it is paid keeps its new request.
+    struct AskingAgain : Requester {
+        AdsManager* ads = nullptr;
+        void OnAdCompleted() override {
+            if (++completed == 1) ads->ShowRewardedVideo(this);
+        }
+    } again;
+    again.ads = &early;
+    early.ShowRewardedVideo(&again);
+    ads->OnRewardedCompleted.Raise();
+    ads->OnRewardedCompleted.Raise();
+    EXPECT_EQ(again.completed, 2);
 }
 
 TEST(AdsController, CountsDownInRealTimeAndTheRewardedCooldownInGameTime) {
