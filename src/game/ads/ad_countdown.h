@@ -92,7 +92,6 @@ public:
 
     static void Describe(Type<CooldownOnRewardedAdShown>& type);
     void RestartCooldown();
-    bool CooldownActive() const { return _cooldownActive; }
 
 private:
     void OnFirstFrame() override;

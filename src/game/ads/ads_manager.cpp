@@ -52,6 +52,7 @@ void AdsManager::InterstitialAdShowFailedEvent(const std::string& /*error*/) {
 void AdsManager::InterstitialAdClosedEvent() { InterstitialAdClosed.Raise(); }
 
 void AdsManager::RewardedAdCompletedEvent() {
+    // Forgotten before it is paid, so that a requester who asks again from its callback keeps that request.
     IAdsCompletionManager* requester = _requester;
     _requester = nullptr;
     if (requester) requester->OnAdCompleted();

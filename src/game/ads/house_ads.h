@@ -28,7 +28,6 @@ public:
 
     /// The card's report that it went, closed by the player (watched) or taken away with its scene.
     void CardClosed(AdType type, bool watched);
-    bool IsShowing() const { return _showing; }
 
 private:
     void Load(AdType type);
@@ -63,7 +62,6 @@ public:
     /// Tells whose card this is; called right after the copy is made.
     void Open(std::weak_ptr<HouseAds> network, AdType type);
     void Close();
-    bool IsClosable() const { return _closable; }
 
 private:
     void OnFrame() override;

@@ -207,13 +207,16 @@ Event<SystemLanguage>& LocalizationManager::OnLanguageChangedToEvent() {
 }
 
 void LocalizationManagerMediator::Describe(Type<LocalizationManagerMediator>& type) {
-    type.Operation("SetLanguage", &LocalizationManagerMediator::SetLanguage)
-        .Operation("SetLanguageIndex", &LocalizationManagerMediator::SetLanguageIndex);
+    // Content calls operations by name alone, so the index form goes by a name of its own there.
+    type.Operation("SetLanguage", static_cast<void (LocalizationManagerMediator::*)(SystemLanguage)>(
+                                      &LocalizationManagerMediator::SetLanguage))
+        .Operation("SetLanguageIndex", static_cast<void (LocalizationManagerMediator::*)(int)>(
+                                           &LocalizationManagerMediator::SetLanguage));
 }
 
 void LocalizationManagerMediator::SetLanguage(SystemLanguage language) {
     LocalizationManager::SetLanguage(language);
 }
-void LocalizationManagerMediator::SetLanguageIndex(int languageIndex) {
+void LocalizationManagerMediator::SetLanguage(int languageIndex) {
     LocalizationManager::SetLanguage(languageIndex);
 }

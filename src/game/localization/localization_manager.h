@@ -77,5 +77,5 @@ class LocalizationManagerMediator : public Component {
 public:
     static void Describe(Type<LocalizationManagerMediator>& type);
     void SetLanguage(SystemLanguage language);
-    void SetLanguageIndex(int languageIndex);
+    void SetLanguage(int languageIndex);
 };

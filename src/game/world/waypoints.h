@@ -62,9 +62,8 @@ public:
     static void GetWaypointPositionAndAngle(Vector3& screenPosition, Vector3 inputScreenCentre,
                                             Vector2 inputScreenBounds);
 
-    /// Both follow the screen's size, taken again in the first frame after it changes.
+    /// Follows the screen's size, taken again in the first frame after it changes.
     Vector2 ScreenCentre() const { return _screenCentre; }
-    Vector2 ScreenBounds() const { return _screenBounds; }
 
 private:
     void OnCreate() override;

@@ -72,6 +72,19 @@ TEST(AdsManager, ShowsOnlyWhatIsReadyAndPaysTheLastRequesterOnce) {
     early.ShowRewardedVideo(&requester);
     EXPECT_EQ(requester.started, 1);
     EXPECT_EQ(ads->shown, 1);
+
+    // A requester that asks again as it is paid keeps its new request.
+    struct AskingAgain : Requester {
+        AdsManager* ads = nullptr;
+        void OnAdCompleted() override {
+            if (++completed == 1) ads->ShowRewardedVideo(this);
+        }
+    } again;
+    again.ads = &early;
+    early.ShowRewardedVideo(&again);
+    ads->OnRewardedCompleted.Raise();
+    ads->OnRewardedCompleted.Raise();
+    EXPECT_EQ(again.completed, 2);
 }
 
 TEST(AdsController, CountsDownInRealTimeAndTheRewardedCooldownInGameTime) {
@@ -135,6 +148,41 @@ TEST(NoAdsManager, HoldsTheCountdownAndTheStartAdUntilAdsAreAllowed) {
     game.Frames(1, 0.1f);
     EXPECT_EQ(ads->shown, 1) << "the start ad on the first running frame";
     EXPECT_FLOAT_EQ(controller->TimeUntilInterstitial(), 9.9f);
+}
+
+TEST(ToggleIfAdIsAboutToBeShown, KeepsItsObjectsSwitchedWhileTheCountdownIsHeldNearItsEnd) {
+    TestGame game({}, RegisterGameTypes);
+    InstallFakeAds();
+    game.Build(R"(
+- name: Countdown
+  components:
+    AdsController: {timeToAds: 10}
+    NoAdsManager: {adsController: Countdown, alwaysShowAds: true}
+    TimeUntilInterstitialPanel: {timePanel: Warning, timeText: Warning}
+    ToggleIfAdIsAboutToBeShown: {threshold: 4, toggleOn: [Coming], toggleOff: [Calm]}
+- {name: Warning, active: false, components: {Text: {}}}
+- {name: Coming}
+- {name: Calm}
+)");
+    auto* controller = World::Current().Find("Countdown")->GetComponent<AdsController>();
+    auto active = [](const char* name) { return World::Current().Find(name)->ActiveSelf(); };
+    game.Frames(65, 0.1f);
+    ASSERT_LE(controller->TimeUntilInterstitial(), 4.f);
+    EXPECT_TRUE(active("Warning"));
+    EXPECT_TRUE(active("Coming"));
+    EXPECT_FALSE(active("Calm"));
+
+    World::Current().Find("Countdown")->GetComponent<NoAdsManager>()->ToggleAlwaysShowAds();
+    const float held = controller->TimeUntilInterstitial();
+    game.Frames(50, 0.1f);
+    EXPECT_EQ(controller->TimeUntilInterstitial(), held);
+    EXPECT_FALSE(active("Warning")) << "a held countdown gives no warning";
+    EXPECT_TRUE(active("Coming")) << "but the objects still expect the ad";
+    EXPECT_FALSE(active("Calm"));
+
+    World::Current().Find("Countdown")->GetComponent<NoAdsManager>()->ToggleAlwaysShowAds();
+    game.Frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(controller->TimeUntilInterstitial(), held - 0.1f) << "it goes on from where it stood";
 }
 
 TEST(HouseAds, ShowsACardAfterLoadingThatClosesOnlyAfterAWhile) {

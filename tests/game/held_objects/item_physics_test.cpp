@@ -4,6 +4,7 @@
 
 #include "engine/physics/navigation.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/application.h"
 #include "held_content.h"
 
 namespace {
@@ -94,4 +95,25 @@ TEST_F(ItemPhysicsTest, RequestsBeforeTheFirstFrameAreKeptAndSettleThen) {
     EXPECT_FALSE(Find("A").GetComponent<Rigidbody>()->isKinematic);
     EXPECT_TRUE(Find("B").GetComponent<Rigidbody>()->isKinematic) << "still held off once settled";
     EXPECT_FALSE(Find("B").GetComponent<Collider>()->Enabled());
+}
+
+TEST_F(ItemPhysicsTest, TheEditorFillsTheColliderListFromTheObjectOrFromItAndEverythingBelow) {
+    const std::string below =
+        "  children:\n    - name: Float\n      components: {BoxCollider: {}}\n"
+        "      children: [{name: Line, components: {SphereCollider: {}}}]\n";
+    game.Build(Buoy("A", 0, "{}", "    BoxCollider: {}\n" + below));
+    auto& physics = *Find("A").GetComponent<ItemPhysics>();
+    const auto owners = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : physics.colliders) names.push_back(collider->Object().Name());
+        return names;
+    };
+    physics.GetCollidersFromChildren();
+    EXPECT_EQ(owners(), std::vector<std::string>{"A"}) << "a command of the editor only";
+
+    Application::SetInEditor(true);
+    physics.GetCollidersFromChildren();
+    EXPECT_EQ(owners(), (std::vector<std::string>{"A", "A", "Float", "Line"}));
+    physics.GetCollidersFromThis();
+    EXPECT_EQ(owners(), (std::vector<std::string>{"A", "A"}));
 }

@@ -82,3 +82,39 @@ TEST(LanguageButton, SetsItsLanguageAndMarksTheCurrentOne) {
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "Cant localize font for locale Spanish! There is no suitable font!"));
 }
+
+TEST(LocalizeTextFont, TakesTheFirstSuitableFontWithItsSizesAndKeepsTheFontWhereNoneSuits) {
+    TestGame::Files files = Content();
+    files.merge(ShippedFiles({"fonts"}));
+    TestGame game(files, RegisterGameTypes);
+    LocalizationManager::SetLanguage(SystemLanguage::English);
+    game.Build(R"(
+- name: Label
+  components:
+    Text: {}
+    LocalizeTextFont:
+      text: Label
+      useCustomSettings: true
+      localizedFontDatas:
+        - {suitableLocales: [English, Russian], fontAsset: fonts/Comfortaa-Bold.ttf}
+        - {suitableLocales: [Russian], fontAsset: fonts/OpenSans-Bold.ttf, changeSize: true, sizeRange: [11, 18]}
+        - {suitableLocales: [Russian, Ukrainian], fontAsset: fonts/OpenSans-Regular.ttf, changeSize: true, sizeRange: [9, 30]}
+)");
+    Text& label = *World::Current().Find("Label")->GetComponent<Text>();
+    auto fontOf = [&] { return label.font ? label.font->AssetPath() : std::string("none"); };
+    EXPECT_EQ(fontOf(), "fonts/Comfortaa-Bold.ttf");
+
+    LocalizationManager::SetLanguage(SystemLanguage::Ukrainian);
+    EXPECT_EQ(fontOf(), "fonts/OpenSans-Regular.ttf");
+    EXPECT_EQ(label.minSize, 9);
+    EXPECT_EQ(label.maxSize, 30);
+
+    LocalizationManager::SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(fontOf(), "fonts/Comfortaa-Bold.ttf") << "the first suitable entry, in list order";
+    EXPECT_EQ(label.minSize, 9) << "an entry that does not change sizes leaves them";
+
+    LogCapture log;
+    LocalizationManager::SetLanguage(SystemLanguage::Spanish);
+    EXPECT_EQ(fontOf(), "fonts/Comfortaa-Bold.ttf");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant localize font for locale Spanish!"));
+}

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
+#include "engine/scene/application.h"
 #include "engine/scene/world.h"
 #include "game/inventory/item_instance.h"
 #include "game/inventory/world_items.h"
@@ -189,6 +190,32 @@ TEST_F(SpawnerTest, ASpawnerLackingPointsOrTablesWarnsAndPlacesNothing) {
     spawner->Spawn();
     EXPECT_EQ(log.At(LogLevel::Warning).size(), 3u);
     EXPECT_TRUE(Spawned().empty());
+}
+
+TEST(GameObjectsSpawner, TakesItsPointsFromItselfAndItsActiveDescendantsOnlyInTheEditor) {
+    TestGame game{Files()};
+    game.Build(R"(
+- name: Rows
+  components:
+    GameObjectsSpawner: {}
+  children:
+    - name: A
+      children: [{name: A1}]
+    - name: B
+      active: false
+      children: [{name: B1}]
+    - {name: C}
+)");
+    auto& spawner = *World::Current().Find("Rows")->GetComponent<GameObjectsSpawner>();
+    spawner.SetPointsFromChildren();
+    EXPECT_TRUE(spawner.spawnPoints.empty()) << "a command of the editor only";
+
+    Application::SetInEditor(true);
+    spawner.SetPointsFromChildren();
+    spawner.SetPointsFromChildren();
+    std::vector<std::string> names;
+    for (const Ref<Transform>& point : spawner.spawnPoints) names.push_back(point->Object().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Rows", "A", "A1", "C"}));
 }
 
 TEST(SimpleSpawner, EachPointTakesACopyByItsChance) {
