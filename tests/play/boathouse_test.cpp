@@ -9,13 +9,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/inventory/containers.h"
 #include "game/inventory/selected_volume_controller.h"
 #include "game/inventory/world_items.h"
-#include "game/world/doors.h"
-#include "game/world/waypoints.h"
 #include "support/bag_contents.h"
+#include "support/island_steps.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
@@ -23,47 +21,21 @@
 using namespace Inventory;
 
 namespace {
-/// The path from the pier's root along the beach to the front of the boathouse.
-const std::vector<Vector3> BeachPath = {{0, 1.2f, -45}, {12, 1.2f, -38}, {28, 1.2f, -22},
-                                        {40, 1.2f, -6}, {46, 1.2f, 4},   {46.5f, 1.2f, 8.6f}};
-
 /// One player's afternoon at the boathouse, played through to a quit and a new start on the same save.
 class Boathouse : public ::testing::Test {
 protected:
-    bool Shown(const std::string& name) { return game->Find(name).ActiveInHierarchy(); }
-
     std::string Held() {
         const auto* hand = game->Find("Player/Camera rig/Items").GetComponent<SelectedVolumeController>();
         const auto& stack = hand->GetCurrentVolume();
         return stack && stack->Count > 0 ? stack->ItemInstance()->Config->PublicName : "";
     }
 
-    /// Walks by invisible marks in turn.
     void WalkBy(const std::vector<Vector3>& marks) {
-        for (const Vector3& mark : marks) {
-            SceneObject& object = World::Current().CreateObject("Mark");
-            object.GetTransform().SetPosition(mark);
-            const bool there = game->WalkTo("Mark", 1.2f, 40);
-            World::Current().Destroy(object);
-            game->Frames(1);
-            ASSERT_TRUE(there) << "to " << mark.x << ", " << mark.z;
-        }
+        ASSERT_TRUE(IslandSteps::WalkBy(*game, marks, pictures));
     }
-
-    /// Aims at the thing from where the player stands and presses E.
-    void Interact(const std::string& name) {
-        ASSERT_TRUE(game->AimAt(name)) << name;
-        game->Frames(2);
-        EXPECT_TRUE(Shown("Crosshair/Possible")) << name << " is within reach";
-        game->Tap(Key::E);
-        game->Frames(2);
-    }
-
-    void PickUp(const std::string& name) {
-        ASSERT_TRUE(game->WalkTo(name, 1.6f, 40)) << name;
-        game->Seconds(0.3f);
-        Interact(name);
-    }
+    void Interact(const std::string& name) { EXPECT_TRUE(IslandSteps::Interact(*game, name)); }
+    void PickUp(const std::string& name) { ASSERT_TRUE(IslandSteps::PickUp(*game, name)); }
+    bool Shown(const std::string& name) { return IslandSteps::Shown(*game, name); }
 
     /// Where a slot of the bag or of the container panel shows.
     Vector2 Slot(const std::string& slots, int index) {
@@ -135,33 +107,11 @@ TEST_F(Boathouse, TheLockedDoorPointsAtTheKeyTheChestAndCrateTradeWithTheBagAndT
     EXPECT_EQ(BagContents()[1], "") << "the boot was thrown";
     ASSERT_TRUE(ThrownBoot());
 
-    // The door is locked: its lock says where the key went and a marker points there.
-    WalkBy(BeachPath);
-    Interact("Boathouse/Door/Lock");
-    EXPECT_FALSE(game->Find("Boathouse/Door").GetComponent<DefaultDoor>()->IsOpen());
-    EXPECT_EQ(game->Find("Markers/Tool hint").GetComponent<Text>()->GetText(),
-              "Locked. The key was lost on the beach by the tackle shop.");
-    EXPECT_TRUE(Shown("Markers/Tool hint"));
-    EXPECT_TRUE(Shown("Markers/Tool marker/Pin"));
-    EXPECT_EQ(game->Find("Markers/Tool marker").GetComponent<Waypoint>()->GetTarget(),
-              &game->Find("Landmarks/Where the key lies").GetTransform());
-    game->Screenshot(pictures / "boathouse_locked.png");
-
-    // Back along the beach after the marker, to the key in the sand.
-    std::vector<Vector3> back(BeachPath.rbegin() + 1, BeachPath.rend() - 2);
-    WalkBy(back);
-    PickUp("Boathouse key");
+    // The locked door sends the player after its key, the thrown boot's slot still empty in the bag.
+    WalkBy(IslandSteps::BeachPath);
+    ASSERT_TRUE(IslandSteps::UnlockTheBoathouse(*game, pictures));
     EXPECT_EQ(BagContents()[1], "Boathouse key x1");
-    game->Screenshot(pictures / "boathouse_key_found.png");
-
-    WalkBy({BeachPath.begin() + 2, BeachPath.end()});
-    game->Tap(Key::Digit3);
     EXPECT_EQ(Held(), "Boathouse key");
-    Interact("Boathouse/Door/Lock");
-    EXPECT_TRUE(
-        game->Until([&] { return game->Find("Boathouse/Door").GetComponent<DefaultDoor>()->IsOpen(); }, 1));
-    EXPECT_EQ(game->Find("Markers/Tool hint").GetComponent<Text>()->GetText(), "");
-    game->Seconds(1.5f);
 
     // Inside: the chest trades whole stacks both ways through the panel.
     WalkBy({{50, 1.3f, 8.6f}, {53.2f, 1.3f, 10.4f}});

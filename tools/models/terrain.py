@@ -87,9 +87,9 @@ def _layout():
         # on the south jetty (its middle line 4.75 m south of the basin's axis) and the north one; the
         # crane and both levers stand in a row by the south jetty's outer edge, leaving a walk 1.6 m
         # wide along its inner side
-        "crane": {"position": (ex + 7.5, 1.25, ez - 5.55), "yaw": 90.0},
+        "crane": {"position": (ex + 6.0, 1.25, ez - 5.55), "yaw": 90.0},
         "gate_lever": {"position": (ex + 9.3, 1.25, ez - 5.55), "yaw": 0.0},
-        "crane_lever": {"position": (ex + 5.3, 1.25, ez - 5.55), "yaw": 0.0},
+        "crane_lever": {"position": (ex + 4.5, 1.25, ez - 5.55), "yaw": 0.0},
         "pump": {"position": (ex + 5.0, 1.25, ez + 4.75), "yaw": 180.0},
         "lookout": {"position": (-18.0, None, 14.0), "yaw": 225.0, "flat": 3.5},
         "buoy_basket": {"position": shore_point(math.radians(-125.0), 6.0), "yaw": 45.0, "flat": 2.5},

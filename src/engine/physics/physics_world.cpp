@@ -605,7 +605,12 @@ void PhysicsWorld::ReportTriggers() {
         TriggerContacts contacts(state.object.get(), trigger, [moving](int tag) {
             return moving || tag == MovingColliderTag || tag == BodyTag;
         });
+        // Bullet passes over a pair of which neither side is awake, so a trigger is woken for its own
+        // test: else bodies come to rest inside it would seem to leave.
+        const int activation = state.object->getActivationState();
+        state.object->forceActivationState(ACTIVE_TAG);
         _bullet->world.contactTest(state.object.get(), contacts);
+        state.object->forceActivationState(activation);
         for (Collider* other : contacts.touching) {
             if (!other->IsActiveAndEnabled() || !other->_state) continue;
             if (!CountsAsBody(*trigger) && !CountsAsBody(*other)) continue;

@@ -147,3 +147,34 @@ TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBody
     game.Frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone exit Walker", "Walker exit Zone"}));
 }
+
+// A shape set off from its body's middle, as many are, makes Bullet treat the pair in another way.
+TEST_F(TriggersTest, BodiesThatFallAsleepOnEachOtherInsideStayInside) {
+    game.Build(R"(
+- name: Floor
+  position: [0, -0.5, 0]
+  components:
+    BoxCollider: {size: [20, 1, 20]}
+- name: Zone
+  position: [0, 0.45, 0]
+  components:
+    BoxCollider: {isTrigger: true, size: [1.1, 0.85, 1.1]}
+    TriggerLog: {}
+- name: Lower
+  position: [0, 1, 0]
+  components:
+    BoxCollider: {size: [0.4, 0.5, 0.4], center: [0, 0.05, 0]}
+    Rigidbody: {}
+- name: Upper
+  position: [0.1, 2, 0]
+  components:
+    BoxCollider: {size: [0.4, 0.5, 0.4], center: [0, 0.05, 0]}
+    Rigidbody: {}
+)");
+    game.Frames(60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone enter Lower", "Zone enter Upper"}));
+    game.Frames(300);
+    EXPECT_TRUE(Find("Lower").GetComponent<Rigidbody>()->IsResting());
+    EXPECT_TRUE(Find("Upper").GetComponent<Rigidbody>()->IsResting()) << "both asleep";
+    EXPECT_EQ(Take(), std::vector<std::string>{}) << "and still inside";
+}
