@@ -1,7 +1,6 @@
 #include "engine/base/block_pool.h"
 
 #include <array>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -17,6 +16,7 @@ namespace {
 constexpr std::size_t Granule = 16;  // every block stays aligned as the heap's own
 constexpr std::size_t ClassCount = BlockPool::LargestBlock / Granule;
 constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t CacheLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -30,7 +30,7 @@ struct SizeClass {
 
 struct Pool {
     std::array<SizeClass, ClassCount> classes{};
-    std::vector<std::unique_ptr<std::byte[]>> chunks;  // NOLINT(*-avoid-c-arrays)
+    std::vector<std::byte*> chunks;  // never freed, but kept in reach
 };
 
 // Never destroyed: a component that a static owner lets go during the program's exit must still find it.
@@ -55,8 +55,10 @@ void* BlockPool::Allocate(std::size_t size) {
     }
     const std::size_t blockSize = (ClassIndex(size) + 1) * Granule;
     if (sizeClass.next + blockSize > sizeClass.end || !sizeClass.next) {
-        pool.chunks.push_back(std::make_unique<std::byte[]>(ChunkSize));
-        sizeClass.next = pool.chunks.back().get();
+        // Chunks start on a cache line, so that a block of a line's size never straddles two.
+        pool.chunks.push_back(
+            static_cast<std::byte*>(::operator new (ChunkSize, std::align_val_t{CacheLine})));
+        sizeClass.next = pool.chunks.back();
         sizeClass.end = sizeClass.next + ChunkSize;
     }
     void* block = sizeClass.next;

@@ -64,10 +64,11 @@ private:
     friend class World;
     std::vector<Transform*>& Siblings() const;
 
-    // The parent and position first: a moving object's step reads nothing else of its transform.
+    // Laid out so that the parent and the position share one cache line, whatever the base's size: a
+    // moving object's step reads nothing else of its transform.
+    Quaternion _localRotation = glm::identity<Quaternion>();
     Transform* _parent = nullptr;
     Vector3 _localPosition{0};
-    Quaternion _localRotation = glm::identity<Quaternion>();
     Vector3 _localScale{1};
     std::vector<Transform*> _children;
 };
