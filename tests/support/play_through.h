@@ -26,12 +26,16 @@ class Texture;
 /// it expects fails the test. Without GL it is played undrawn, and its pictures are skipped.
 class PlayThrough {
 public:
+    /// The inputs a play may use; one of another kind fails the test.
+    enum class Inputs { Any, KeysAndMouse, Touch };
+
     struct Options {
         int width = 1280;
         int height = 720;
         std::uint64_t seed = 1;
         /// Where the game saves; empty for a temporary folder of its own.
         std::filesystem::path saveFolder;
+        Inputs inputs = Inputs::Any;
     };
 
     /// Starts the game and plays until the island is open.
@@ -125,6 +129,8 @@ private:
     enum class Picture { Stale, Current };
 
     void CheckLog();
+    /// Fails the test when the play may not use this kind of input.
+    void Uses(Inputs kind) const;
     const Renderer& DrawnNow() const;
     /// Without a window, the screen and the interface are told the size the game is played at.
     void SizeWithoutAWindow(int width, int height);
