@@ -128,10 +128,6 @@ protected:
             static_cast<Key>(static_cast<int>(Key::Digit2) + slot));
     }
 
-    bool WalkTo(const std::string& name, float within) {
-        return ByTouch() ? game->WalkByStickTo(name, within, 40) : game->WalkTo(name, within, 40);
-    }
-
     /// Walks from mark to mark, round the buildings. A sell panel frees the cursor, and then the
     /// mouse cannot look: by keys the player first walks on out of it.
     bool WalkAlong(const std::vector<Vector3>& places) {
@@ -140,9 +136,7 @@ protected:
             game->Until([] { return Input::GetCursorLockMode() == CursorLockMode::Locked; }, 3);
             game->Release(Key::W);
         }
-        for (const Vector3& at : places)
-            if (!WalkTo(Mark(at).Name(), 0.6f)) return false;
-        return true;
+        return game->WalkAlong(places);
     }
 
     SceneObject& Mark(const Vector3& at) {
@@ -278,7 +272,7 @@ TEST_P(FishingLoop, FromNothingToABoughtRodAndFloatWithMoneyPurchasesCollectionA
     FishUntilTheTackleIsAffordable();
     if (HasFatalFailure()) return;
 
-    ASSERT_TRUE(WalkTo("Pier", 3)) << "down the pier";
+    ASSERT_TRUE(game->WalkAlong({{0, 1.2f, -54.54f}}, 3)) << "down the pier";
     ASSERT_TRUE(WalkAlong({{-4, 1.2f, -44}, {-8.5f, 1.2f, -44.5f}, {-10.6f, 1.2f, -48.5f}}))
         << "to the fishmonger's counter, at " << Where();
     game->Seconds(0.3f);

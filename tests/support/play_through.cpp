@@ -371,6 +371,17 @@ bool PlayThrough::Walk(std::string_view name, float within, float limit, const s
     return arrived;
 }
 
+bool PlayThrough::WalkAlong(const std::vector<Vector3>& places, float within, float limit) {
+    for (const Vector3& at : places) {
+        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++_walkMarks));
+        mark.GetTransform().SetPosition(at);
+        const bool arrived = _options.inputs == Inputs::Touch ? WalkByStickTo(mark.Name(), within, limit)
+                                                              : WalkTo(mark.Name(), within, limit);
+        if (!arrived) return false;
+    }
+    return true;
+}
+
 void PlayThrough::TapOn(std::string_view name) {
     const auto at = ScreenPointOf(name);
     if (!at) {

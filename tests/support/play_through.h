@@ -98,6 +98,9 @@ public:
     bool WalkTo(std::string_view name, float within = 1.5f, float limit = 30);
     /// The same by touch: a thumb holds the stick pushed up while another finger steers.
     bool WalkByStickTo(std::string_view name, float within = 1.5f, float limit = 30);
+    /// Walks from place to place (seen from above, within `within` metres of each), round what stands
+    /// in the way: by the stick in a play by touch, else by keys. Whether it got to the last one.
+    bool WalkAlong(const std::vector<Vector3>& places, float within = 0.6f, float limit = 40);
     /// Taps an interface element where it shows.
     void TapOn(std::string_view name);
 
@@ -146,6 +149,7 @@ private:
     std::size_t _checkedLines = 0;
     std::vector<std::int16_t> _sound;
     std::optional<int> _lookFinger;
+    int _walkMarks = 0;
     Vector2 _lookAt{0};
     mutable Picture _picture = Picture::Stale;
 };
