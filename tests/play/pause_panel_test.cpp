@@ -22,6 +22,7 @@
 #include "game/app/settings_manager.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
+#include "support/screen_rects.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -72,18 +73,6 @@ float MasterDecibels() {
     float decibels = 1;
     Resources::Find<AudioMixerGroup>("audio/master.yaml")->GetFloat("MasterVolume", decibels);
     return decibels;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.5f;
-    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
-           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr float slack = 0.5f;
-    return a.min.x < b.max.x - slack && b.min.x < a.max.x - slack && a.min.y < b.max.y - slack &&
-           b.min.y < a.max.y - slack;
 }
 
 std::vector<const SceneObject*> ShownChildren(PlayThrough& game, const std::string& parent) {

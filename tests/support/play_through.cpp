@@ -142,8 +142,21 @@ bool PlayThrough::Until(const std::function<bool()>& condition, float limit) {
     return condition();
 }
 
-void PlayThrough::Press(Key key) { Input::Post({.kind = InputEvent::Kind::KeyDown, .key = key}); }
-void PlayThrough::Release(Key key) { Input::Post({.kind = InputEvent::Kind::KeyUp, .key = key}); }
+void PlayThrough::Uses(Inputs kind) const {
+    if (_options.inputs == Inputs::Any || _options.inputs == kind) return;
+    ADD_FAILURE() << (kind == Inputs::Touch ? "a finger on the screen" : "a key or the mouse")
+                  << " in a play by " << (kind == Inputs::Touch ? "keys and mouse" : "touch") << " only";
+}
+
+void PlayThrough::Press(Key key) {
+    Uses(Inputs::KeysAndMouse);
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = key});
+}
+
+void PlayThrough::Release(Key key) {
+    Uses(Inputs::KeysAndMouse);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = key});
+}
 
 void PlayThrough::Tap(Key key) {
     Press(key);
@@ -160,6 +173,7 @@ void PlayThrough::Hold(Key key, float seconds) {
 }
 
 void PlayThrough::MoveMouse(Vector2 delta) {
+    Uses(Inputs::KeysAndMouse);
     const Vector2 to = glm::clamp(Input::MousePosition() + delta, Vector2(0), ScreenSize() - Vector2(1));
     Input::Post({.kind = InputEvent::Kind::MouseMove, .position = to, .delta = delta});
 }
@@ -172,25 +186,30 @@ void PlayThrough::Click() {
 }
 
 void PlayThrough::ClickAt(Vector2 at) {
+    Uses(Inputs::KeysAndMouse);
     Input::Post({.kind = InputEvent::Kind::MouseMove, .position = at, .delta = at - Input::MousePosition()});
     Frames(1);
     Click();
 }
 
 void PlayThrough::Wheel(int steps) {
+    Uses(Inputs::KeysAndMouse);
     Input::Post({.kind = InputEvent::Kind::Wheel, .delta = {0, static_cast<float>(steps)}});
     Frames(1);
 }
 
 void PlayThrough::FingerDown(int finger, Vector2 at) {
+    Uses(Inputs::Touch);
     Input::Post({.kind = InputEvent::Kind::FingerDown, .position = at, .finger = finger});
 }
 
 void PlayThrough::FingerMove(int finger, Vector2 to) {
+    Uses(Inputs::Touch);
     Input::Post({.kind = InputEvent::Kind::FingerMove, .position = to, .finger = finger});
 }
 
 void PlayThrough::FingerUp(int finger, Vector2 at) {
+    Uses(Inputs::Touch);
     Input::Post({.kind = InputEvent::Kind::FingerUp, .position = at, .finger = finger});
 }
 
@@ -318,7 +337,12 @@ bool PlayThrough::WalkByStickTo(std::string_view name, float within, float limit
             FingerMove(thumb, stick + Vector2(0, 90));
             down = true;
         },
-        [&] { FingerUp(thumb, stick + Vector2(0, 90)); });
+        [&] {
+            if (!down) return;
+            FingerUp(thumb, stick + Vector2(0, 90));
+            Frames(1);
+            down = false;
+        });
 }
 
 bool PlayThrough::Walk(std::string_view name, float within, float limit, const std::function<void()>& go,
@@ -335,6 +359,8 @@ bool PlayThrough::Walk(std::string_view name, float within, float limit, const s
         const Transform& eye = View().GetTransform();
         const float heading = HeadingAndPitch(eye.Forward()).x;
         const float turn = Turn(heading, HeadingAndPitch(target - eye.Position()).x);
+        // A wide turn is made standing, or the player runs on the wrong way while turning.
+        if (std::abs(turn) > 45) stop();
         if (std::abs(turn) > 3) AimAt(name);
         go();
         Seconds(0.25f);
@@ -343,6 +369,17 @@ bool PlayThrough::Walk(std::string_view name, float within, float limit, const s
     stop();
     Frames(1);
     return arrived;
+}
+
+bool PlayThrough::WalkAlong(const std::vector<Vector3>& places, float within, float limit) {
+    for (const Vector3& at : places) {
+        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++_walkMarks));
+        mark.GetTransform().SetPosition(at);
+        const bool arrived = _options.inputs == Inputs::Touch ? WalkByStickTo(mark.Name(), within, limit)
+                                                              : WalkTo(mark.Name(), within, limit);
+        if (!arrived) return false;
+    }
+    return true;
 }
 
 void PlayThrough::TapOn(std::string_view name) {

@@ -26,12 +26,16 @@ class Texture;
 /// it expects fails the test. Without GL it is played undrawn, and its pictures are skipped.
 class PlayThrough {
 public:
+    /// The inputs a play may use; one of another kind fails the test.
+    enum class Inputs { Any, KeysAndMouse, Touch };
+
     struct Options {
         int width = 1280;
         int height = 720;
         std::uint64_t seed = 1;
         /// Where the game saves; empty for a temporary folder of its own.
         std::filesystem::path saveFolder;
+        Inputs inputs = Inputs::Any;
     };
 
     /// Starts the game and plays until the island is open.
@@ -94,6 +98,9 @@ public:
     bool WalkTo(std::string_view name, float within = 1.5f, float limit = 30);
     /// The same by touch: a thumb holds the stick pushed up while another finger steers.
     bool WalkByStickTo(std::string_view name, float within = 1.5f, float limit = 30);
+    /// Walks from place to place (seen from above, within `within` metres of each), round what stands
+    /// in the way: by the stick in a play by touch, else by keys. Whether it got to the last one.
+    bool WalkAlong(const std::vector<Vector3>& places, float within = 0.6f, float limit = 40);
     /// Taps an interface element where it shows.
     void TapOn(std::string_view name);
 
@@ -125,6 +132,8 @@ private:
     enum class Picture { Stale, Current };
 
     void CheckLog();
+    /// Fails the test when the play may not use this kind of input.
+    void Uses(Inputs kind) const;
     const Renderer& DrawnNow() const;
     /// Without a window, the screen and the interface are told the size the game is played at.
     void SizeWithoutAWindow(int width, int height);
@@ -140,6 +149,7 @@ private:
     std::size_t _checkedLines = 0;
     std::vector<std::int16_t> _sound;
     std::optional<int> _lookFinger;
+    int _walkMarks = 0;
     Vector2 _lookAt{0};
     mutable Picture _picture = Picture::Stale;
 };
