@@ -29,6 +29,7 @@ public:
     static void Describe(Type<ActiveFishingRodManager>& type);
     static ActiveFishingRodManager* Instance();
 
+    const std::shared_ptr<FishingRodConfig>& SelectedRod() const { return _selectedRod; }
     /// Selects a rod that the shop does not sell or has sold; refuses anything else silently.
     void TrySelectRod(const std::shared_ptr<ItemConfig>& itemConfig);
     void ForceSelectRod(const std::shared_ptr<FishingRodConfig>& rod);
