@@ -12,6 +12,14 @@
 #endif
 #endif
 
+#ifdef STILLWATER_POOL_BYPASS
+
+void* BlockPool::Allocate(std::size_t size) { return ::operator new(size); }
+
+void BlockPool::Release(void* block, std::size_t /*size*/) noexcept { ::operator delete(block); }
+
+#else
+
 namespace {
 constexpr std::size_t Granule = 16;  // every block stays aligned as the heap's own
 constexpr std::size_t ClassCount = BlockPool::LargestBlock / Granule;
@@ -43,9 +51,6 @@ std::size_t ClassIndex(std::size_t size) { return (size + Granule - 1) / Granule
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t size) {
-#ifdef STILLWATER_POOL_BYPASS
-    return ::operator new(size);
-#else
     if (size == 0 || size > LargestBlock) return ::operator new(size);
     Pool& pool = ThePool();
     SizeClass& sizeClass = pool.classes[ClassIndex(size)];
@@ -54,7 +59,7 @@ void* BlockPool::Allocate(std::size_t size) {
         return block;
     }
     const std::size_t blockSize = (ClassIndex(size) + 1) * Granule;
-    if (sizeClass.next + blockSize > sizeClass.end || !sizeClass.next) {
+    if (!sizeClass.next || sizeClass.next + blockSize > sizeClass.end) {
         // Chunks start on a cache line, so that a block of a line's size never straddles two.
         pool.chunks.push_back(
             static_cast<std::byte*>(::operator new (ChunkSize, std::align_val_t{CacheLine})));
@@ -64,17 +69,13 @@ void* BlockPool::Allocate(std::size_t size) {
     void* block = sizeClass.next;
     sizeClass.next += blockSize;
     return block;
-#endif
 }
 
 void BlockPool::Release(void* block, std::size_t size) noexcept {
-#ifdef STILLWATER_POOL_BYPASS
-    (void)size;
-    ::operator delete(block);
-#else
     if (!block) return;
     if (size == 0 || size > LargestBlock) return ::operator delete(block);
     SizeClass& sizeClass = ThePool().classes[ClassIndex(size)];
     sizeClass.free = new (block) FreeBlock{sizeClass.free};
-#endif
 }
+
+#endif
