@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/animation/feedback_player.h"
@@ -67,7 +68,9 @@ void IdleChangingLuckUi::OnFrame() {
         luckIndicator->SetPosition(low + (maxLuckPosition->Position() - low) * share);
     }
     if (luckText) {
-        luckText->SetText(fmt::format("{:.1f}", idleChangingLuck->CurrentLuck()));
+        _luckDigits.clear();
+        fmt::format_to(std::back_inserter(_luckDigits), "{:.1f}", idleChangingLuck->CurrentLuck());
+        luckText->SetText(_luckDigits);
         luckText->GetTransform().SetLocalScale(minTextScale + (maxTextScale - minTextScale) * share);
     }
 }
