@@ -159,9 +159,10 @@ TEST(Text, DecodesUtf8AndReplacesBrokenBytes) {
     std::u32string characters = U"left over";
     DecodeUtf8("Ёж", characters);
     EXPECT_EQ(characters, U"Ёж");
-    DecodeUtf8("a\xff"
-               "b",
-               characters);
+    DecodeUtf8(
+        "a\xff"
+        "b",
+        characters);
     EXPECT_EQ(characters, U"a\uFFFDb");
 }
 
