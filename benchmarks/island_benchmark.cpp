@@ -7,13 +7,17 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "game/fishing/temporary_fishing_areas.h"
 #include "heap_count.h"
 #include "shipped_game.h"
 
 namespace {
-/// Settles the game, then steps one frame an iteration and counts the heap allocations per frame.
+/// Settles the game, then steps one frame an iteration and counts the heap allocations per frame. The
+/// five seconds of settling see the luck meter sweep up and back, so that each of its numbers has been
+/// shown once.
 void MeasureFrames(benchmark::State& state, ShippedGame& game) {
-    game.Frames(120);
+    game.Frames(300);
     const auto allocationsBefore = HeapCount::Allocations();
     for (auto _ : state) game.Frames(1);
     state.counters["allocations/frame"] =
@@ -29,9 +33,11 @@ void IslandFrame(benchmark::State& state) {
 }
 BENCHMARK(IslandFrame)->Unit(benchmark::kMillisecond);
 
-/// The island with the player standing still, where only the idle animations go on.
+/// The island with the player standing still, where only the idle animations go on: no new fishing
+/// spot appears, for that is something happening.
 void IslandQuietFrame(benchmark::State& state) {
     ShippedGame game;
+    FindObjectOfType<TemporaryFishingAreasManager>()->chanceOfNewAreaEachSecond = 0;
     MeasureFrames(state, game);
 }
 BENCHMARK(IslandQuietFrame)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,7 @@ void ExpectLabelsWhole(PlayThrough& game, const std::string& picture) {
         const auto* text = object.GetComponent<Text>();
         if (!text) continue;
         EXPECT_TRUE(text->Arrange().fits) << picture << ": " << object.Name() << " is cut";
-        for (char32_t character : DecodeUtf8(text->GetText()))
+        for (char32_t character : text->Arrange().characters)
             EXPECT_TRUE(character == U'\n' || text->font->HasCharacter(character))
                 << picture << ": " << object.Name() << " lacks U+" << std::hex << int(character);
     }

@@ -33,7 +33,9 @@ void ExpectLabelsRead(SystemLanguage language) {
             return item.Name == key && item.Texts.contains(language);
         });
         EXPECT_TRUE(translated) << "a bare key";
-        for (char32_t character : DecodeUtf8(label->GetText()))
+        std::u32string characters;
+        DecodeUtf8(label->GetText(), characters);
+        for (char32_t character : characters)
             if (character != U'\n') {
                 EXPECT_TRUE(label->font->HasCharacter(character))
                     << "no glyph U+" << std::hex << int(character);

@@ -7,10 +7,12 @@ UiDrawList& UiDrawList::Current() {
     return *list;
 }
 
+// Kept last batch first, so that the next frame's first batch takes the first batch's storage: a frame
+// like the last one finds each list already as large as it needs.
 void UiDrawList::Clear() {
-    for (UiBatch& batch : batches) {
-        batch.vertices.clear();
-        _spare.push_back(std::move(batch.vertices));
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        batch->vertices.clear();
+        _spare.push_back(std::move(batch->vertices));
     }
     batches.clear();
 }

@@ -36,6 +36,7 @@ struct State {
     std::vector<Release> releases;
     std::shared_ptr<Font> font;
     bool fontLooked = false;
+    TextArrangement label;  // set again for each button, in the same storage
 };
 Static<State> state;
 
@@ -97,7 +98,10 @@ void ImmediateUi::EndFrame(UiMesh& mesh) {
     s.lastRects.clear();
     for (const Button& button : s.buttons) {
         mesh.Quad(nullptr, button.rect, {{0, 0}, {1, 1}}, Background);
-        if (font) DrawText(mesh, *font, ArrangeText(*font, button.label, style, button.rect, 1), Label);
+        if (font) {
+            ArrangeText(s.label, *font, button.label, style, button.rect, 1);
+            DrawText(mesh, *font, s.label, Label);
+        }
         s.lastRects.push_back(button.rect);
     }
     s.buttons.clear();

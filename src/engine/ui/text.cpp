@@ -10,11 +10,6 @@
 namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
-struct LineSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;  // one past the last character, breaking space and newline left out
-};
-
 /// Sets characters one after another at a pixel size, with kerning between neighbours.
 class Pen {
 public:
@@ -43,16 +38,18 @@ private:
 };
 
 /// Breaks text into lines no wider than maxWidth pixels: at the last space that fits, else inside the word.
-std::vector<LineSpan> BreakLines(const std::u32string& characters, const Pen& pen, bool wrap,
-                                 float maxWidth) {
-    std::vector<LineSpan> lines;
+/// Each line is given by its characters [first, first + count), breaking space and newline left out.
+void BreakLines(const std::u32string& characters, const Pen& pen, bool wrap, float maxWidth,
+                std::vector<TextArrangement::Line>& lines) {
+    lines.clear();
+    const auto addLine = [&lines](std::size_t from, std::size_t to) { lines.push_back({from, to - from}); };
     std::size_t begin = 0;
     std::size_t lastSpace = std::u32string::npos;
     float width = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i];
         if (c == U'\n') {
-            lines.push_back({begin, i});
+            addLine(begin, i);
             begin = i + 1;
             width = 0;
             lastSpace = std::u32string::npos;
@@ -61,18 +58,18 @@ std::vector<LineSpan> BreakLines(const std::u32string& characters, const Pen& pe
         float advance = pen.Step(i, begin);
         if (wrap && c != U' ' && i > begin && width + advance > maxWidth) {
             if (lastSpace != std::u32string::npos) {
-                lines.push_back({begin, lastSpace});
+                addLine(begin, lastSpace);
                 begin = lastSpace + 1;
                 width = pen.Width(begin, i);
             } else {
-                lines.push_back({begin, i});
+                addLine(begin, i);
                 begin = i;
                 width = 0;
             }
             lastSpace = std::u32string::npos;
             advance = pen.Step(i, begin);
             if (i > begin && width + advance > maxWidth) {  // the word carried over is itself too long
-                lines.push_back({begin, i});
+                addLine(begin, i);
                 begin = i;
                 width = 0;
                 advance = pen.Step(i, begin);
@@ -81,8 +78,7 @@ std::vector<LineSpan> BreakLines(const std::u32string& characters, const Pen& pe
         if (c == U' ') lastSpace = i;
         width += advance;
     }
-    lines.push_back({begin, characters.size()});
-    return lines;
+    addLine(begin, characters.size());
 }
 
 float HorizontalShare(TextAlignment alignment) {
@@ -109,39 +105,39 @@ float VerticalShare(TextAlignment alignment) {
     }
 }
 
-/// Sets the text at one pixel size into an area given in pixels.
-TextArrangement ArrangeAt(Font& font, const std::u32string& characters, const TextStyle& style,
-                          const Rect& area, int pixelSize) {
+/// Sets the decoded text at one pixel size into an area given in pixels.
+void ArrangeAt(TextArrangement& result, Font& font, const TextStyle& style, const Rect& area, int pixelSize) {
+    const std::u32string& characters = result.characters;
     const Pen pen(font, characters, pixelSize);
-    const auto spans = BreakLines(characters, pen, style.wrap, area.Width());
+    BreakLines(characters, pen, style.wrap, area.Width(), result.lines);
     const Font::LineMetrics metrics = font.Line(pixelSize);
     const float lineHeight = std::round(metrics.lineHeight * style.lineSpacing);
     const float blockHeight =
-        static_cast<float>(spans.size() - 1) * lineHeight + metrics.ascender - metrics.descender;
+        static_cast<float>(result.lines.size() - 1) * lineHeight + metrics.ascender - metrics.descender;
 
-    TextArrangement result;
     result.pixelSize = pixelSize;
     result.fits = blockHeight <= area.Height() + 0.5f;
+    result.glyphs.clear();
     // The block's top: against the area's top, its middle or its bottom.
     const float share = VerticalShare(style.alignment);
     const float top = area.min.y + blockHeight + (area.Height() - blockHeight) * share;
     float baseline = std::round(top - metrics.ascender);
-    for (const LineSpan& span : spans) {
-        TextArrangement::Line line;
+    // Each line turns from its span of characters into its span of placed glyphs.
+    for (TextArrangement::Line& line : result.lines) {
+        const std::size_t begin = line.first;
+        const std::size_t end = line.first + line.count;
         line.first = result.glyphs.size();
-        line.width = pen.Width(span.begin, span.end);
+        line.width = pen.Width(begin, end);
         if (line.width > area.Width() + 0.5f) result.fits = false;
         float x = std::round(area.min.x + (area.Width() - line.width) * HorizontalShare(style.alignment));
-        for (std::size_t i = span.begin; i < span.end; ++i) {
-            x += i > span.begin ? font.Kerning(characters[i - 1], characters[i], pixelSize) : 0.f;
+        for (std::size_t i = begin; i < end; ++i) {
+            x += i > begin ? font.Kerning(characters[i - 1], characters[i], pixelSize) : 0.f;
             result.glyphs.push_back({characters[i], {x, baseline}});
             x += font.Advance(characters[i], pixelSize);
         }
         line.count = result.glyphs.size() - line.first;
-        result.lines.push_back(line);
         baseline -= lineHeight;
     }
-    return result;
 }
 
 int PixelSize(float size, float pixelsPerUnit) {
@@ -149,8 +145,8 @@ int PixelSize(float size, float pixelsPerUnit) {
 }
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string result;
+void DecodeUtf8(std::string_view text, std::u32string& result) {
+    result.clear();
     result.reserve(text.size());
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     auto left = static_cast<utf8proc_ssize_t>(text.size());
@@ -165,12 +161,11 @@ std::u32string DecodeUtf8(std::string_view text) {
         bytes += used;
         left -= used;
     }
-    return result;
 }
 
-TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& style, const Rect& area,
-                            float pixelsPerUnit) {
-    const std::u32string characters = DecodeUtf8(utf8);
+void ArrangeText(TextArrangement& result, Font& font, std::string_view utf8, const TextStyle& style,
+                 const Rect& area, float pixelsPerUnit) {
+    DecodeUtf8(utf8, result.characters);
     const Rect pixels{area.min * pixelsPerUnit, area.max * pixelsPerUnit};
     int size = PixelSize(style.fontSize, pixelsPerUnit);
     if (style.autoSize) {
@@ -179,7 +174,8 @@ TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& 
         size = low;
         while (low <= high) {
             const int middle = (low + high) / 2;
-            if (ArrangeAt(font, characters, style, pixels, middle).fits) {
+            ArrangeAt(result, font, style, pixels, middle);
+            if (result.fits) {
                 size = middle;
                 low = middle + 1;
             } else {
@@ -187,11 +183,10 @@ TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& 
             }
         }
     }
-    TextArrangement result = ArrangeAt(font, characters, style, pixels, size);
+    ArrangeAt(result, font, style, pixels, size);
     result.fontSize = static_cast<float>(size) / pixelsPerUnit;
     for (auto& placed : result.glyphs) placed.pen /= pixelsPerUnit;
     for (auto& line : result.lines) line.width /= pixelsPerUnit;
-    return result;
 }
 
 void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color,
@@ -237,8 +232,13 @@ const TextArrangement& Text::Arrange() const {
                       _arrangedFrom.style == Style() && _arrangedFrom.area == area &&
                       _arrangedFrom.pixelsPerUnit == pixelsPerUnit;
     if (!same) {
-        _arrangedFrom = {text, Style(), font.get(), area, pixelsPerUnit};
-        _arrangement = ArrangeText(*font, text, Style(), area, pixelsPerUnit);
+        // Assigned member by member, so that the kept copy of the text reuses its storage.
+        _arrangedFrom.text = text;
+        _arrangedFrom.style = Style();
+        _arrangedFrom.font = font.get();
+        _arrangedFrom.area = area;
+        _arrangedFrom.pixelsPerUnit = pixelsPerUnit;
+        ArrangeText(_arrangement, *font, text, Style(), area, pixelsPerUnit);
     }
     return _arrangement;
 }

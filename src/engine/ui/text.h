@@ -28,6 +28,7 @@ struct TextStyle {
 };
 
 /// A text set into lines at one pixel size: every glyph's pen point on its baseline, in canvas units.
+/// Arranging again into the same one reuses its storage.
 struct TextArrangement {
     struct Placed {
         char32_t character = 0;
@@ -45,13 +46,15 @@ struct TextArrangement {
     bool fits = true;
     std::vector<Placed> glyphs;
     std::vector<Line> lines;
+    /// The text decoded.
+    std::u32string characters;
 };
 
-/// Decodes UTF-8; a byte that starts no character reads as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+/// Decodes UTF-8 in place of what `characters` held; a byte that starts no character reads as U+FFFD.
+void DecodeUtf8(std::string_view text, std::u32string& characters);
 /// Sets a text into a rectangle, `pixelsPerUnit` pixels of glyph per canvas unit.
-TextArrangement ArrangeText(Font& font, std::string_view utf8, const TextStyle& style, const Rect& area,
-                            float pixelsPerUnit);
+void ArrangeText(TextArrangement& arrangement, Font& font, std::string_view utf8, const TextStyle& style,
+                 const Rect& area, float pixelsPerUnit);
 /// Adds the glyphs of an arrangement to the mesh, each moved by a number of screen pixels.
 void DrawText(UiMesh& mesh, Font& font, const TextArrangement& arrangement, Color color,
               Vector2 shiftPixels = {});
@@ -69,7 +72,8 @@ public:
     static void Describe(Type<Text>& type);
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    /// Copies into the storage the text already has.
+    void SetText(const std::string& value) { text = value; }
     const TextStyle& Style() const { return *this; }
     /// How the text is set in its rectangle now.
     const TextArrangement& Arrange() const;

@@ -69,21 +69,21 @@ public:
     T GetRandom(const std::vector<T>* alreadyUsed = nullptr, bool useLuck = false, float luck = 0) const {
         // The one draw comes first, whatever the rows.
         const float chance = Random::Value();
-        const std::vector<const BaseProbability<T>*> candidates = Candidates(alreadyUsed);
         const float buffMultiplier = 1 + percentBuffOnMaxLuck * luck;
         const float deBuffMultiplier = 1 - percentDebuffOnMaxLuck * luck;
-        std::vector<float> weights;
+        const auto weightOf = [&](const BaseProbability<T>& row) {
+            return useLuck ? LuckBasedProbabilityOf(row, buffMultiplier, deBuffMultiplier) : row.Probability;
+        };
+        // Two passes over the rows, the sum first, so that a draw lists nothing.
         double sum = 0;
-        for (const BaseProbability<T>* row : candidates) {
-            weights.push_back(useLuck ? LuckBasedProbabilityOf(*row, buffMultiplier, deBuffMultiplier)
-                                      : row->Probability);
-            sum += weights.back();
-        }
+        for (const auto& row : ProbabilitiesList)
+            if (IsCandidate(row, alreadyUsed)) sum += weightOf(row);
         const auto total = static_cast<float>(sum);
         float runningSum = 0;
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            runningSum += weights[i];
-            if (chance <= runningSum / total) return candidates[i]->ProbabilityTarget;
+        for (const auto& row : ProbabilitiesList) {
+            if (!IsCandidate(row, alreadyUsed)) continue;
+            runningSum += weightOf(row);
+            if (chance <= runningSum / total) return row.ProbabilityTarget;
         }
         Log::Warning("{}: Chance out of range!", AssetPath());
         return ProbabilitiesList.empty() ? T{} : ProbabilitiesList.front().ProbabilityTarget;
@@ -99,12 +99,8 @@ public:
     }
 
 private:
-    std::vector<const BaseProbability<T>*> Candidates(const std::vector<T>* alreadyUsed) const {
-        std::vector<const BaseProbability<T>*> candidates;
-        for (const auto& row : ProbabilitiesList)
-            if (!alreadyUsed || !row.IsNumberLimited || TimesUsed(*alreadyUsed, row) < row.NumberLimit)
-                candidates.push_back(&row);
-        return candidates;
+    static bool IsCandidate(const BaseProbability<T>& row, const std::vector<T>* alreadyUsed) {
+        return !alreadyUsed || !row.IsNumberLimited || TimesUsed(*alreadyUsed, row) < row.NumberLimit;
     }
 
     static int TimesUsed(const std::vector<T>& alreadyUsed, const BaseProbability<T>& row) {

@@ -49,14 +49,16 @@ float GetRandomValue(Vector2 inputRange);
 int GetRandomValue(Vector2Int inputRange);
 
 namespace Detail {
-// One uniform pick among the elements that pass the test; an empty choice gives an absent T.
+// One uniform pick among the elements that pass the test; an empty choice gives an absent T. The
+// candidates are counted, then walked to the one drawn, so that a pick lists nothing.
 template <typename T, typename Keep>
 T RandomElementWhere(const std::vector<T>& inputList, Keep keep) {
-    std::vector<const T*> candidates;
+    const auto count = std::ranges::count_if(inputList, keep);
+    if (count == 0) return T{};
+    auto left = Random::Range(0, static_cast<int>(count));
     for (const T& element : inputList)
-        if (keep(element)) candidates.push_back(&element);
-    if (candidates.empty()) return T{};
-    return *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+        if (keep(element) && left-- == 0) return element;
+    return T{};
 }
 }  // namespace Detail
 

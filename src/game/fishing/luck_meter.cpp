@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/animation/feedback_player.h"
@@ -67,7 +68,9 @@ void IdleChangingLuckUi::OnFrame() {
         luckIndicator->SetPosition(low + (maxLuckPosition->Position() - low) * share);
     }
     if (luckText) {
-        luckText->SetText(fmt::format("{:.1f}", idleChangingLuck->CurrentLuck()));
+        _luckDigits.clear();
+        fmt::format_to(std::back_inserter(_luckDigits), "{:.1f}", idleChangingLuck->CurrentLuck());
+        luckText->SetText(_luckDigits);
         luckText->GetTransform().SetLocalScale(minTextScale + (maxTextScale - minTextScale) * share);
     }
 }
@@ -95,13 +98,13 @@ void IdleLuckStartFishingUi::OnDisable() { FishingManager::OnStartFishingEvent()
 
 const IdleLuckLevel& IdleLuckStartFishingUi::GetCurrentLuckLevel() const {
     const float share = idleChangingLuck->MinToMaxLuckPercent();
-    std::vector<const IdleLuckLevel*> highestFirst;
-    for (const IdleLuckLevel& level : effectLevels) highestFirst.push_back(&level);
-    std::stable_sort(highestFirst.begin(), highestFirst.end(), [](const auto* a, const auto* b) {
-        return a->LuckPercentRequired > b->LuckPercentRequired;
-    });
-    for (const IdleLuckLevel* level : highestFirst)
-        if (level->LuckPercentRequired <= share) return *level;
+    // Of levels that ask for the same share, the first listed counts.
+    const IdleLuckLevel* reached = nullptr;
+    for (const IdleLuckLevel& level : effectLevels)
+        if (level.LuckPercentRequired <= share &&
+            (!reached || level.LuckPercentRequired > reached->LuckPercentRequired))
+            reached = &level;
+    if (reached) return *reached;
     static const IdleLuckLevel none;
     return effectLevels.empty() ? none : effectLevels.front();
 }

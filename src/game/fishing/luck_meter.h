@@ -64,6 +64,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    std::string _luckDigits;  // formatted here each frame, so that the number never needs a new string
 };
 
 /// A named step of the luck meter, reached from a share of its sweep.

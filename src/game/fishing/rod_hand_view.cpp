@@ -1,5 +1,8 @@
 #include "game/fishing/rod_hand_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animation_state_player.h"
 #include "engine/base/random.h"
 #include "engine/render/line_renderer.h"
@@ -113,14 +116,37 @@ void FishingRodItem3DView::Return() {
 
 void FishingRodItem3DView::OnFirstFrame() { Bob(); }
 
+// One endless tween plays every bob, so that bobbing on makes nothing new: each round of it waits out
+// the delay, then hops from where the last hop ended to a new spot.
 void FishingRodItem3DView::Bob() {
-    if (!floatAnimationDummy) return;
-    const Vector3 target = StaticFunctions::YZero(InsideUnitSphere()) * jumpRadius;
-    Tweens::LocalJump(*floatAnimationDummy, target, -jumpForce, 1, jumpTime)
-        .SetEase(jumpEase)
-        .SetDelay(jumpsDelay)
-        .SetLink(*this)
-        .OnComplete([this] { Bob(); });
+    const float round = jumpsDelay + jumpTime;
+    if (!floatAnimationDummy || round <= 0) return;
+    _bobTo = NewBobSpot();
+    Tweens::Value(*this, 0.f, round, round, [this](float seconds) { BobAt(seconds); })
+        .SetEase(EaseType::Linear)
+        .SetLoops(-1)
+        .SetLink(*floatAnimationDummy);
+}
+
+Vector3 FishingRodItem3DView::NewBobSpot() const {
+    return StaticFunctions::YZero(InsideUnitSphere()) * jumpRadius;
+}
+
+void FishingRodItem3DView::BobAt(float seconds) {
+    if (seconds < _bobSeconds) {  // a new round: the last hop ends where it was headed
+        if (_bobFrom) floatAnimationDummy->SetLocalPosition(_bobTo);
+        _bobFrom.reset();
+        _bobTo = NewBobSpot();
+    }
+    _bobSeconds = seconds;
+    if (seconds < jumpsDelay) return;
+    if (!_bobFrom) _bobFrom = floatAnimationDummy->LocalPosition();
+    const float progress =
+        jumpEase.Evaluate(jumpTime > 0 ? std::min((seconds - jumpsDelay) / jumpTime, 1.f) : 1.f);
+    // The dip is an arc over the hop; an ease that overshoots its end starts a new arc beyond it.
+    const float within = progress - std::floor(progress);
+    const float dip = jumpForce * 4 * within * (1 - within);
+    floatAnimationDummy->SetLocalPosition(Blend(*_bobFrom, _bobTo, progress) - Maths::Up * dip);
 }
 
 void FishingRodItem3DView::OnFrame() {
@@ -156,7 +182,6 @@ void FishingRodItem3DView::PlaceFloat() {
 
 void FishingRodItem3DView::OnDestroy() {
     _returnTweener.Kill();
-    if (floatAnimationDummy) Tweens::Kill(*floatAnimationDummy);
     if (fishingAtPoint) Tweens::Kill(*fishingAtPoint);
 }
 

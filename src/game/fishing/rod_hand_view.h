@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/animation/ease.h"
@@ -66,6 +67,9 @@ private:
     void Throw();
     void Return();
     void Bob();
+    Vector3 NewBobSpot() const;
+    /// Places the bobbing dummy at a time into the current round.
+    void BobAt(float seconds);
     void PlaceFloat();
     void Play(const std::string& state);
 
@@ -74,4 +78,7 @@ private:
     bool _autoSetFishingAtPoint = false;
     bool _forceSetFishingAtToFishingPoint = false;
     Tween _returnTweener;
+    float _bobSeconds = 0;
+    std::optional<Vector3> _bobFrom;  // read when the hop of this round starts
+    Vector3 _bobTo{0};
 };

@@ -156,10 +156,14 @@ TEST(Text, AShadowIsDrawnFirstBelowAndRightAndFadesWithTheText) {
 }
 
 TEST(Text, DecodesUtf8AndReplacesBrokenBytes) {
-    EXPECT_EQ(DecodeUtf8("Ёж"), U"Ёж");
-    EXPECT_EQ(DecodeUtf8("a\xff"
-                         "b"),
-              U"a\uFFFDb");
+    std::u32string characters = U"left over";
+    DecodeUtf8("Ёж", characters);
+    EXPECT_EQ(characters, U"Ёж");
+    DecodeUtf8(
+        "a\xff"
+        "b",
+        characters);
+    EXPECT_EQ(characters, U"a\uFFFDb");
 }
 
 TEST(Font, KernsPairsAndLoadsFromContent) {

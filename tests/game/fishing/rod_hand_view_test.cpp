@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/line_renderer.h"
 #include "engine/scene/transform.h"
 #include "fishing_scene.h"
@@ -93,4 +95,24 @@ TEST_F(RodHandViewTest, AStopDuringTheThrowDrawsTheFloatBackFromWhereItIsToTheTi
     game->Frames(40);
     EXPECT_NEAR(glm::distance(floatPoint->Position(), tip->Position()), 0, 1e-4f);
     EXPECT_EQ(LineEnd(1), floatPoint->Position());
+}
+
+TEST_F(RodHandViewTest, TheFloatBobsOnForeverFromSpotToSpotWithinItsReachAndDepth) {
+    const Transform& dummy = World::Current().Find("Hand/RodModel/Float/Dummy")->GetTransform();
+    int strayed = 0;
+    float deepest = 0;
+    std::vector<Vector3> hopEnds;
+    for (int frame = 1; frame <= 1200; ++frame) {  // twenty seconds: forty hops of half a second
+        game->Frames(1);
+        const Vector3 at = dummy.LocalPosition();
+        if (glm::length(Vector2(at.x, at.z)) > 0.05f + 1e-6f || at.y > 1e-6f || at.y < -0.02f - 1e-6f)
+            ++strayed;
+        deepest = std::min(deepest, at.y);
+        if (frame % 30 == 0 && frame > 1080) hopEnds.push_back(at);
+    }
+    EXPECT_EQ(strayed, 0) << "within the reach sideways, and never deeper than the dip";
+    EXPECT_LT(deepest, -0.019f) << "halfway through a hop it dips nearly its full depth";
+    ASSERT_EQ(hopEnds.size(), 4u);
+    for (std::size_t i = 1; i < hopEnds.size(); ++i)
+        EXPECT_NE(hopEnds[i], hopEnds[i - 1]) << "it still goes on to new spots after many hops";
 }
