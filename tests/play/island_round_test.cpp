@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "game/inventory/world_items.h"
 #include "game/world/doors.h"
 #include "game/world/lever.h"
@@ -85,6 +89,7 @@ protected:
     void TheCraneSwingsByMouseAndByTouch();
     void TheNetSpillsItsFindsOnTheJetty();
     void ThePumpAnswersFastClicks();
+    void TheButtonsKeepClearOfEachOther(const std::string& picture);
 
     PlayThrough game;
     PictureFolder pictures;
@@ -227,6 +232,31 @@ void IslandRound::ThePumpAnswersFastClicks() {
     }
     EXPECT_NEAR(LocalAngles(game, "Pump/Handle").x, 0, 0.1f) << "too slow to work it";
 }
+
+// Every button on the screen, the touch controls' and the others, has a place of its own. They are all
+// round, so two clash when their circles do.
+void IslandRound::TheButtonsKeepClearOfEachOther(const std::string& picture) {
+    std::vector<const SceneObject*> shown;
+    for (const Control* control : FindObjectsOfType<Control>()) {
+        const SceneObject& button = control->Object();
+        if (button.ActiveInHierarchy() && std::find(shown.begin(), shown.end(), &button) == shown.end())
+            shown.push_back(&button);
+    }
+    EXPECT_GE(shown.size(), 5u) << picture << ": Interact, Jump, Drop, Use and Let go at least";
+    const auto circle = [](const SceneObject* button) {
+        const Rect area = button->GetComponent<RectTransform>()->ScreenRect();
+        return std::pair{area.Center(), std::min(area.Size().x, area.Size().y) / 2};
+    };
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const auto [centre, radius] = circle(shown[a]);
+            const auto [otherCentre, otherRadius] = circle(shown[b]);
+            EXPECT_GE(glm::distance(centre, otherCentre), radius + otherRadius)
+                << picture << ": " << shown[a]->Name() << " on " << shown[b]->Name();
+        }
+    }
+    game.Screenshot(pictures / (picture + ".png"));
+}
 }  // namespace
 
 TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAfterAnother) {
@@ -253,4 +283,15 @@ TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAf
     ASSERT_TRUE(TakeBuoy(game, "Buoy 3"));
     EXPECT_EQ(BuoysInTheBasket(game), 2) << "one taken out again";
     game.Screenshot(pictures / "a_buoy_taken_out_again.png");
+
+    // Carrying it with the key in hand and another buoy under the crosshair brings up every touch button
+    // at once, on a small screen as well.
+    ASSERT_TRUE(Hold(game, "Boathouse key"));
+    ASSERT_TRUE(game.AimAt("Buoy 2"));
+    game.Frames(2);
+    EXPECT_TRUE(Shown(game, "HUD/Interact slot/Interact button"));
+    TheButtonsKeepClearOfEachOther("carrying_with_the_key_1280x720");
+    game.Resize(854, 480);
+    game.Frames(2);
+    TheButtonsKeepClearOfEachOther("carrying_with_the_key_854x480");
 }
