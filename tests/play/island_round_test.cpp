@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "game/inventory/world_items.h"
 #include "game/world/doors.h"
 #include "game/world/lever.h"
@@ -80,10 +84,12 @@ protected:
     }
 
     void TheGateLeverOpensTheGate();
-    float SwingTheCraneByTouch();
-    void TheCraneSwingsByTouchAndByMouse();
+    void SwingTheCraneOutByMouse();
+    void SwingTheCraneBackByTouch();
+    void TheCraneSwingsByMouseAndByTouch();
     void TheNetSpillsItsFindsOnTheJetty();
     void ThePumpAnswersFastClicks();
+    void TheButtonsKeepClearOfEachOther(const std::string& picture);
 
     PlayThrough game;
     PictureFolder pictures;
@@ -106,28 +112,49 @@ void IslandRound::TheGateLeverOpensTheGate() {
     game.Screenshot(pictures / "dock_gate_open.png");
 }
 
-// A thumb on the Interact button holds the crane's lever while another finger drags over the look area:
-// the lever and the arm follow the drag until the view has turned off the lever, which hides the button.
-float IslandRound::SwingTheCraneByTouch() {
-    if (!Aim(game, "Crane lever")) return -1;
+// With the mouse looking, E held while the mouse moves to the right swings the lever out to its far end;
+// it stays there once let go.
+void IslandRound::SwingTheCraneOutByMouse() {
+    ASSERT_TRUE(Aim(game, "Crane lever"));
+    game.Press(Key::E);
+    for (int frame = 0; frame < 60 && CraneLever() < 1; ++frame) {
+        game.MoveMouse({20, 0});
+        game.Frames(1);
+    }
+    game.Release(Key::E);
+    game.Frames(2);
+    EXPECT_EQ(CraneLever(), 1) << "swung out to its end, and no further";
+    game.Seconds(1);
+    EXPECT_EQ(CraneLever(), 1) << "let go, it stays";
+}
+
+// A thumb on the Interact button holds the crane's lever while another finger swipes to the left across
+// the screen. The swipe turns the view off the lever long before its end, and the button stays under the
+// thumb until it lifts, so one stroke brings the lever all the way back.
+void IslandRound::SwingTheCraneBackByTouch() {
+    ASSERT_TRUE(Aim(game, "Crane lever"));
     const Vector2 button = InteractButton();
-    const Vector2 look = game.ScreenSize() * Vector2(0.72f, 0.6f);
+    const Vector2 look = game.ScreenSize() * Vector2(0.95f, 0.6f);
     game.FingerDown(1, button);
     game.FingerDown(2, look);
     game.Frames(2);
-    for (int frame = 1; frame <= 30; ++frame) {
-        game.FingerMove(2, look + Vector2(6.f * static_cast<float>(frame), 0));
+    constexpr int strokeFrames = 60;
+    const float strokeLength = game.ScreenSize().x * 0.7f;
+    for (int frame = 1; frame <= strokeFrames; ++frame) {
+        game.FingerMove(2, look - Vector2(strokeLength * static_cast<float>(frame) / strokeFrames, 0));
         game.Frames(1);
     }
-    game.FingerUp(2, look + Vector2(180, 0));
+    EXPECT_FALSE(Shown(game, "Crosshair/Possible")) << "the view has turned off the lever";
+    EXPECT_TRUE(Shown(game, "HUD/Interact slot/Interact button")) << "the button stays under the thumb";
+    game.FingerUp(2, look - Vector2(strokeLength, 0));
     game.FingerUp(1, button);
     game.Frames(2);
-    return CraneLever();
+    EXPECT_FALSE(Shown(game, "HUD/Interact slot/Interact button")) << "and goes once the thumb lifts";
 }
 
-// The crane's arm stands level along the jetty. It swings with its lever, by touch a stroke at a time,
-// level all the while; E held with the mouse moving to the left brings it back.
-void IslandRound::TheCraneSwingsByTouchAndByMouse() {
+// The crane's arm stands level along the jetty. It swings with its lever, level all the while: out to the
+// lever's far end with the mouse, and back in one stroke by touch.
+void IslandRound::TheCraneSwingsByMouseAndByTouch() {
     EXPECT_NEAR(Arm().x, 0, 0.1f) << "level at rest";
     EXPECT_NEAR(Arm().y, 90, 0.1f) << "out along the jetty";
     EXPECT_NEAR(Arm().z, 0, 0.1f);
@@ -135,33 +162,23 @@ void IslandRound::TheCraneSwingsByTouchAndByMouse() {
     ASSERT_TRUE(game.AimAt("Crane/Arm/Hook"));
     game.Screenshot(pictures / "crane_at_rest.png");
 
-    game.Tap(Key::Tab);
-    game.Frames(2);
-    ASSERT_NE(Input::GetCursorLockMode(), CursorLockMode::Locked) << "touch mode";
-    const float first = SwingTheCraneByTouch();
-    EXPECT_GT(first, 0.1f) << "the drag swings the lever";
-    const float second = SwingTheCraneByTouch();
-    EXPECT_GT(second, first + 0.1f) << "and a second stroke further";
-    EXPECT_NEAR(LocalAngles(game, "Crane lever/Handle").y, 120 * second, 0.5f);
-    EXPECT_NEAR(Arm().y, 90 + 120 * second, 0.5f) << "the arm with it";
+    SwingTheCraneOutByMouse();
+    if (HasFatalFailure()) return;
+    EXPECT_NEAR(LocalAngles(game, "Crane lever/Handle").y, 120, 0.5f);
+    EXPECT_NEAR(Arm().y, Maths::DeltaAngle(0, 90 + 120), 0.5f) << "the arm with it";
     EXPECT_NEAR(Arm().x, 0, 0.1f) << "still level";
-    game.Seconds(1);
-    EXPECT_EQ(CraneLever(), second) << "let go, it stays";
     ASSERT_TRUE(game.AimAt("Crane/Arm/Hook"));
     game.Screenshot(pictures / "crane_swung.png");
 
     game.Tap(Key::Tab);
     game.Frames(2);
-    ASSERT_TRUE(Aim(game, "Crane lever"));
-    game.Press(Key::E);
-    for (int frame = 0; frame < 60 && CraneLever() > 0; ++frame) {
-        game.MoveMouse({-20, 0});
-        game.Frames(1);
-    }
-    game.Release(Key::E);
-    game.Frames(2);
-    EXPECT_EQ(CraneLever(), 0) << "swung back to its end, and no further";
+    ASSERT_NE(Input::GetCursorLockMode(), CursorLockMode::Locked) << "touch mode";
+    SwingTheCraneBackByTouch();
+    EXPECT_EQ(CraneLever(), 0) << "one stroke swings it back to its end, as far as the mouse swung it";
     EXPECT_NEAR(Arm().y, 90, 0.1f);
+    EXPECT_NEAR(Arm().x, 0, 0.1f) << "still level";
+    game.Tap(Key::Tab);
+    game.Frames(2);
 }
 
 // From the jetty's end, in touch mode, a long press of the Interact button hauls the net, which spills
@@ -215,6 +232,31 @@ void IslandRound::ThePumpAnswersFastClicks() {
     }
     EXPECT_NEAR(LocalAngles(game, "Pump/Handle").x, 0, 0.1f) << "too slow to work it";
 }
+
+// Every button on the screen, the touch controls' and the others, has a place of its own. They are all
+// round, so two clash when their circles do.
+void IslandRound::TheButtonsKeepClearOfEachOther(const std::string& picture) {
+    std::vector<const SceneObject*> shown;
+    for (const Control* control : FindObjectsOfType<Control>()) {
+        const SceneObject& button = control->Object();
+        if (button.ActiveInHierarchy() && std::find(shown.begin(), shown.end(), &button) == shown.end())
+            shown.push_back(&button);
+    }
+    EXPECT_GE(shown.size(), 5u) << picture << ": Interact, Jump, Drop, Use and Let go at least";
+    const auto circle = [](const SceneObject* button) {
+        const Rect area = button->GetComponent<RectTransform>()->ScreenRect();
+        return std::pair{area.Center(), std::min(area.Size().x, area.Size().y) / 2};
+    };
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const auto [centre, radius] = circle(shown[a]);
+            const auto [otherCentre, otherRadius] = circle(shown[b]);
+            EXPECT_GE(glm::distance(centre, otherCentre), radius + otherRadius)
+                << picture << ": " << shown[a]->Name() << " on " << shown[b]->Name();
+        }
+    }
+    game.Screenshot(pictures / (picture + ".png"));
+}
 }  // namespace
 
 TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAfterAnother) {
@@ -226,7 +268,7 @@ TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAf
     ASSERT_TRUE(Walk(ToTheGateLever)) << "past the crane's post without getting stuck";
     TheGateLeverOpensTheGate();
     if (HasFatalFailure()) return;
-    TheCraneSwingsByTouchAndByMouse();
+    TheCraneSwingsByMouseAndByTouch();
     if (HasFatalFailure()) return;
     TheNetSpillsItsFindsOnTheJetty();
     if (HasFatalFailure()) return;
@@ -241,4 +283,15 @@ TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAf
     ASSERT_TRUE(TakeBuoy(game, "Buoy 3"));
     EXPECT_EQ(BuoysInTheBasket(game), 2) << "one taken out again";
     game.Screenshot(pictures / "a_buoy_taken_out_again.png");
+
+    // Carrying it with the key in hand and another buoy under the crosshair brings up every touch button
+    // at once, on a small screen as well.
+    ASSERT_TRUE(Hold(game, "Boathouse key"));
+    ASSERT_TRUE(game.AimAt("Buoy 2"));
+    game.Frames(2);
+    EXPECT_TRUE(Shown(game, "HUD/Interact slot/Interact button"));
+    TheButtonsKeepClearOfEachOther("carrying_with_the_key_1280x720");
+    game.Resize(854, 480);
+    game.Frames(2);
+    TheButtonsKeepClearOfEachOther("carrying_with_the_key_854x480");
 }

@@ -300,3 +300,34 @@ TEST_F(InteractionHandlersTest, SwitchingTheMediatorOffEndsTheHold) {
     game.Frames(5);
     EXPECT_EQ(DoorInteractions(), 2) << "the release went unheard, but the hold is over";
 }
+
+TEST_F(InteractionHandlersTest, TheInteractButtonStaysWhileAHoldItsPressStartedGoesOn) {
+    SceneObject& button = game.Build(R"(
+- name: Interact button
+- name: Button shower
+  components:
+    InteractionButtonVisibilityController:
+      interactionPossibilityProvider: /Eye
+      interactionsHandleMediator: /Eye
+      interactionButton: Interact button
+)");
+    Use(InteractionType::HoldToInteract);
+    for (const bool mustBePointed : {false, true}) {
+        door->shouldAlwaysPointedToInteract = mustBePointed;
+        Turn(0);
+        input->StartInput();
+        game.Frames(2);
+        Turn(180);
+        game.Frames(1);
+        EXPECT_EQ(button.ActiveSelf(), !mustBePointed) << "turned to the empty sky, held: " << mustBePointed;
+        input->StopInput();
+        game.Frames(1);
+        EXPECT_FALSE(button.ActiveSelf()) << "let go: " << mustBePointed;
+    }
+
+    // A press at the empty sky starts nothing to keep the button for.
+    input->StartInput();
+    game.Frames(2);
+    EXPECT_FALSE(button.ActiveSelf());
+    input->StopInput();
+}
