@@ -31,7 +31,6 @@ public:
     Vector3 Velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity);
     /// Radians a second about each axis.
-    Vector3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(const Vector3& velocity);
     void AddForce(const Vector3& force, ForceKind mode = ForceKind::Force);
 
