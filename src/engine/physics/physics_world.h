@@ -136,6 +136,9 @@ private:
     void Rebuild(Rigidbody& body);
     void Reattach(SceneObject& root);
     void BuildCompound(Rigidbody& body);
+    /// Puts the body's colliders into its compound; whether it has any.
+    bool AddParts(Rigidbody& body);
+    static void MakeRigidBody(Rigidbody& body);
     void ApplySettings(Rigidbody& body);
     void ApplyDynamics(Rigidbody& body);
     void SyncBody(Rigidbody& body, bool inStep);
