@@ -14,8 +14,6 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
     return nullptr;
 }
 
-// Colliders -------------------------------------------------------------------------------------------
-
 void PhysicsWorld::Add(Collider& collider) {
     if (collider._state) return;
     collider._serial = ++_lastSerial;

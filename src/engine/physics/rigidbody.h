@@ -8,9 +8,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
-/// How AddForce reads its vector: a force or an acceleration over the next physics step, or an
-/// impulse or a change of velocity at once.
-enum class ForceKind { Force, Acceleration, Impulse, VelocityChange };
+/// How AddForce reads its vector: a force over the next physics step, or an impulse or a change of
+/// velocity at once.
+enum class ForceKind { Force, Impulse, VelocityChange };
 
 /// Moves its object, with the colliders on it and below it, as a body. A kinematic body goes where
 /// code puts it and pushes the others. The transform shows the pose interpolated between physics

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/base/maths.h"
 #include "engine/render/ui_draw_list.h"
