@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/base/process_state.h"
 #include "engine/scene/time.h"
@@ -16,8 +15,6 @@ struct State {
     float duration = 0;
     float delay = 0;
     Ease ease;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
     bool realTime = false;
     std::function<void()> onStart, onUpdate, onComplete;
     std::uint64_t startFrame = 0;
@@ -56,8 +53,7 @@ void Apply(State& state, float fraction) {
 
 void Finish(State& state) {
     state.finished = true;
-    const bool endsAtStart = state.loopType == LoopType::Yoyo && state.loops > 0 && state.loops % 2 == 0;
-    state.apply(state.ease.Evaluate(endsAtStart ? 0.f : 1.f));
+    state.apply(state.ease.Evaluate(1));
     if (state.onUpdate) state.onUpdate();
     if (state.onComplete) state.onComplete();
 }
@@ -75,16 +71,11 @@ bool Begin(State& state) {
 }
 
 void Place(State& state) {
-    const double total = state.loops < 0 ? std::numeric_limits<double>::infinity()
-                                         : static_cast<double>(state.duration) * state.loops;
-    if (state.duration <= 0 || state.elapsed + TimeTolerance >= total) {
+    if (state.duration <= 0 || state.elapsed + TimeTolerance >= state.duration) {
         Finish(state);
         return;
     }
-    const double round = std::floor(state.elapsed / state.duration);
-    const auto fraction = static_cast<float>((state.elapsed - round * state.duration) / state.duration);
-    const bool backward = state.loopType == LoopType::Yoyo && std::fmod(round, 2.0) == 1.0;
-    Apply(state, backward ? 1 - fraction : fraction);
+    Apply(state, static_cast<float>(state.elapsed / state.duration));
 }
 
 void Advance(State& state) {
@@ -153,13 +144,6 @@ Tween& Tween::SetEase(const Ease& ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     return Change([&](State& state) { state.delay = std::max(seconds, 0.f); });
-}
-
-Tween& Tween::SetLoops(int count, LoopType type) {
-    return Change([&](State& state) {
-        state.loops = count == 0 ? 1 : count;
-        state.loopType = type;
-    });
 }
 
 Tween& Tween::SetRealTime(bool realTime) {

@@ -15,9 +15,6 @@
 
 class Transform;
 
-/// How a looping tween starts each new round: from its start again, or back the way it came.
-enum class LoopType { Restart, Yoyo };
-
 namespace TweenDetail {
 struct State;
 
@@ -53,8 +50,6 @@ public:
     Tween& SetEase(const Ease& ease);
     /// Seconds to wait before the tween starts; its start callback runs when they are over.
     Tween& SetDelay(float seconds);
-    /// Rounds to play in all; a negative count loops until killed.
-    Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     /// Runs in real time, through pause and any time scale.
     Tween& SetRealTime(bool realTime = true);
     /// Also stops the tween when this owner goes, such as the component whose callbacks it calls.

@@ -172,32 +172,6 @@ TEST_F(TweenTest, RealTimeTweensRunWhileTheGameIsPausedAndGameTimeOnesWait) {
     EXPECT_EQ(scaled.Position(), Vector3(1, 0, 0));
 }
 
-TEST_F(TweenTest, LoopsRestartOrComeBackAndOneThatNeverEndsRunsUntilKilled) {
-    Transform& restart = MakeBox("Restart");
-    Transform& yoyo = MakeBox("Yoyo");
-    Transform& forever = MakeBox("Forever");
-    int completions = 0;
-    Tweens::LocalMove(restart, {1, 0, 0}, 0.5f).SetEase(EaseType::Linear).SetLoops(3);
-    Tweens::LocalMove(yoyo, {1, 0, 0}, 0.5f)
-        .SetEase(EaseType::Linear)
-        .SetLoops(2, LoopType::Yoyo)
-        .OnComplete([&] { ++completions; });
-    Tween endless = Tweens::LocalMove(forever, {1, 0, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
-
-    game.Frames(45, Frame);
-    EXPECT_NEAR(restart.LocalPosition().x, 0.5f, 1e-4f);
-    EXPECT_NEAR(yoyo.LocalPosition().x, 0.5f, 1e-4f) << "on its way back";
-    game.Frames(15, Frame);
-    EXPECT_EQ(yoyo.LocalPosition(), Vector3(0)) << "an even number of yoyo rounds ends where it began";
-    EXPECT_EQ(completions, 1);
-    game.Frames(30, Frame);
-    EXPECT_EQ(restart.LocalPosition(), Vector3(1, 0, 0));
-    game.Frames(600, Frame);
-    EXPECT_TRUE(endless.IsActive());
-    endless.Kill(true);
-    EXPECT_EQ(forever.LocalPosition(), Vector3(1, 0, 0));
-}
-
 TEST_F(TweenTest, AJumpArcsAboveTheStraightLineOrDipsBelowItAndEndsOnTheTarget) {
     Transform& parent = MakeBox("Parent");
     parent.SetPosition({0, 10, 0});
