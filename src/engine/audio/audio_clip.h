@@ -17,10 +17,7 @@ public:
     /// Reads .ogg and .wav files; throws ContentError naming the file when it cannot.
     static std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, const std::string& shownName);
 
-    int Channels() const { return _channels; }
-    int SampleRate() const { return _sampleRate; }
     float Length() const;
-    const std::vector<std::int16_t>& Samples() const { return _samples; }
     /// The sound device's buffer, made on first use; 0 without a device.
     unsigned Buffer() const;
 

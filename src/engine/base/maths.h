@@ -10,7 +10,6 @@ using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Vector2Int = glm::ivec2;
-using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 

@@ -35,9 +35,3 @@ private:
     T* _target = nullptr;
     std::weak_ptr<const bool> _lifeline;
 };
-
-/// The reference's target as a U, or absent when it is gone or is no U.
-template <typename U, typename T>
-Ref<U> RefCast(const Ref<T>& ref) {
-    return Ref<U>(dynamic_cast<U*>(ref.Get()));
-}

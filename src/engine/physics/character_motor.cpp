@@ -121,10 +121,8 @@ QueryFilter CharacterMotor::Filter(bool onlyApproaching, const Collider* ignore)
             return false;
         const Rigidbody* ignoredBody = ignore ? ignore->AttachedRigidbody() : nullptr;
         if (ignoredBody && collider.AttachedRigidbody() == ignoredBody) return false;
-        if (ICharacterController* controller = ActiveController();
-            controller && !controller->IsColliderValidForCollisions(collider))
-            return false;
-        return !_filter || _filter(collider);
+        ICharacterController* controller = ActiveController();
+        return !controller || controller->IsColliderValidForCollisions(collider);
     };
     return filter;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,12 +103,9 @@ public:
     /// The solid colliders that the capsule overlaps where it stands, triggers left out, as many as
     /// `colliders` holds; returns how many it wrote.
     int OverlapCapsule(std::span<Collider*> colliders) const;
-    /// Colliders for which this answers false are passed through; unset, all are solid.
-    void SetCollisionFilter(std::function<bool(const Collider&)> filter) { _filter = std::move(filter); }
     /// The component asked for rotation and velocity in each step while it is active and enabled; null
     /// leaves them to whoever sets them.
     void SetController(ICharacterController* controller) { _controller = controller; }
-    ICharacterController* Controller() const { return _controller.Get(); }
     /// Inside a step, for a controller: moves the pose that the rest of the step goes on from.
     void SetTransientPosition(const Vector3& position);
 
@@ -158,7 +154,6 @@ private:
 
     Ref<CapsuleCollider> _capsule;
     Ref<ICharacterController> _controller;
-    std::function<bool(const Collider&)> _filter;
     Vector3 _velocity{0};
     Vector3 _position{0};
     Quaternion _rotation = glm::identity<Quaternion>();

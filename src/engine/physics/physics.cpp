@@ -1,6 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -44,41 +43,11 @@ std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3&
     return PhysicsWorld::Current().CastRay(origin, unit, maxDistance, Filter(layers, triggers));
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, LayerMask layers, QueryTriggers triggers) {
-    const Vector3 unit = Maths::NormalizedOrZero(direction);
-    if (unit == Vector3(0)) return {};
-    return PhysicsWorld::Current().CastRayAll(origin, unit, maxDistance, Filter(layers, triggers));
-}
-
-std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                                              float maxDistance, LayerMask layers, QueryTriggers triggers) {
-    const Vector3 unit = Maths::NormalizedOrZero(direction);
-    if (unit == Vector3(0) || !(radius > 0)) return std::nullopt;
-    PhysicsWorld& world = PhysicsWorld::Current();
-    const QueryShape ball{.kind = QueryShape::Kind::Sphere, .radius = radius};
-    const Quaternion none = glm::identity<Quaternion>();
-    QueryFilter filter = Filter(layers, triggers);
-    // Like a ray, the ball passes by what it starts inside.
-    filter.accept = [inside = world.Overlap(ball, origin, none, filter)](const Collider& collider) {
-        return std::find(inside.begin(), inside.end(), &collider) == inside.end();
-    };
-    return world.CastShape(ball, origin, none, unit, maxDistance, filter);
-}
-
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask layers,
                                               QueryTriggers triggers) {
     if (!(radius > 0)) return {};
     return PhysicsWorld::Current().Overlap({.kind = QueryShape::Kind::Sphere, .radius = radius}, center,
                                            glm::identity<Quaternion>(), Filter(layers, triggers));
-}
-
-std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                           const Quaternion& orientation, LayerMask layers,
-                                           QueryTriggers triggers) {
-    const QueryShape box{.kind = QueryShape::Kind::Box,
-                         .halfExtents = glm::max(glm::abs(halfExtents), Vector3(0.0001f))};
-    return PhysicsWorld::Current().Overlap(box, center, orientation, Filter(layers, triggers));
 }
 
 Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }

@@ -32,8 +32,8 @@ struct RaycastHit {
     Rigidbody* AttachedRigidbody() const;
 };
 
-/// Questions to the scene's colliders. They hit triggers unless told not to; a ray or a swept sphere
-/// does not meet a collider that it starts inside. A direction need not be of unit length.
+/// Questions to the scene's colliders. They hit triggers unless told not to; a ray does not meet a
+/// collider that it starts inside. A direction need not be of unit length.
 class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
@@ -41,21 +41,9 @@ public:
     static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                              float maxDistance = Infinity, LayerMask layers = {},
                                              QueryTriggers triggers = QueryTriggers::Collide);
-    /// Every collider along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = Infinity, LayerMask layers = {},
-                                              QueryTriggers triggers = QueryTriggers::Collide);
-    /// A ball of `radius` swept from `origin`; the hit's distance is how far its centre travelled.
-    static std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                                                float maxDistance = Infinity, LayerMask layers = {},
-                                                QueryTriggers triggers = QueryTriggers::Collide);
     /// The colliders that touch or overlap the ball, in the order they entered the world.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask layers = {},
                                                 QueryTriggers triggers = QueryTriggers::Collide);
-    static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                             const Quaternion& orientation = glm::identity<Quaternion>(),
-                                             LayerMask layers = {},
-                                             QueryTriggers triggers = QueryTriggers::Collide);
 
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);

@@ -28,7 +28,6 @@ public:
             case QueryShape::Kind::Capsule:
                 _shape.emplace<btCapsuleShape>(shape.radius, std::max(shape.height - 2 * shape.radius, 0.f));
                 return;
-            case QueryShape::Kind::Box: _shape.emplace<btBoxShape>(ToBullet(shape.halfExtents)); return;
             case QueryShape::Kind::Sphere: break;
         }
         _shape.emplace<btSphereShape>(shape.radius);
@@ -48,7 +47,7 @@ public:
     }
 
 private:
-    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> _shape;
+    std::variant<std::monostate, btSphereShape, btCapsuleShape> _shape;
 };
 
 /// Passes by objects that the filter rules out whole; a moving body's parts are judged one by one.
@@ -65,12 +64,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Vector3 origin;
     Vector3 direction;
     float length;
-    bool all;
-    std::vector<RaycastHit> hits;       // every collider met, when all are asked for
-    std::optional<RaycastHit> closest;  // else the nearest
+    std::optional<RaycastHit> closest;
 
-    RayCallback(const QueryFilter& f, const Vector3& o, const Vector3& d, float l, bool a)
-        : filter(f), origin(o), direction(d), length(l), all(a) {
+    RayCallback(const QueryFilter& f, const Vector3& o, const Vector3& d, float l)
+        : filter(f), origin(o), direction(d), length(l) {
         // A mesh is met from the front only, so a ray from inside a closed mesh leaves it unseen.
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
@@ -91,15 +88,6 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const float distance = result.m_hitFraction * length;
         RaycastHit hit{origin + direction * distance, Maths::NormalizedOrZero(FromBullet(normal)), distance,
                        collider};
-        if (all) {
-            auto same = std::find_if(hits.begin(), hits.end(),
-                                     [&](const RaycastHit& h) { return h.collider == collider; });
-            if (same == hits.end())
-                hits.push_back(hit);
-            else if (distance < same->distance)
-                *same = hit;
-            return m_closestHitFraction;
-        }
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         closest = hit;
@@ -229,20 +217,9 @@ std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vec
                                                 float distance, const QueryFilter& filter) const {
     const float length = Reach(distance);
     if (!(length > 0)) return std::nullopt;
-    RayCallback callback(filter, origin, direction, length, false);
+    RayCallback callback(filter, origin, direction, length);
     Dynamics().rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
     return callback.closest;
-}
-
-std::vector<RaycastHit> PhysicsWorld::CastRayAll(const Vector3& origin, const Vector3& direction,
-                                                 float distance, const QueryFilter& filter) const {
-    const float length = Reach(distance);
-    if (!(length > 0)) return {};
-    RayCallback callback(filter, origin, direction, length, true);
-    Dynamics().rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
-    std::sort(callback.hits.begin(), callback.hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return std::move(callback.hits);
 }
 
 std::optional<RaycastHit> PhysicsWorld::CastShape(const QueryShape& shape, const Vector3& position,

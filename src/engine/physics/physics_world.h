@@ -20,14 +20,13 @@ class Collider;
 class Rigidbody;
 class CharacterMotor;
 
-/// A shape for the world's sweeps and overlap tests: a ball, an upright capsule (along its rotation's
-/// y axis, `height` from end to end) or a box.
+/// A shape for the world's sweeps and overlap tests: a ball or an upright capsule (along its rotation's
+/// y axis, `height` from end to end).
 struct QueryShape {
-    enum class Kind { Sphere, Capsule, Box };
+    enum class Kind { Sphere, Capsule };
     Kind kind = Kind::Sphere;
     float radius = 0.5f;
     float height = 2;
-    Vector3 halfExtents{0.5f};
 };
 
 /// Which colliders a query of the world meets.
@@ -71,8 +70,6 @@ public:
     // Queries, in world space; directions are of unit length.
     std::optional<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float distance,
                                       const QueryFilter& filter) const;
-    std::vector<RaycastHit> CastRayAll(const Vector3& origin, const Vector3& direction, float distance,
-                                       const QueryFilter& filter) const;
     std::optional<RaycastHit> CastShape(const QueryShape& shape, const Vector3& position,
                                         const Quaternion& rotation, const Vector3& direction, float distance,
                                         const QueryFilter& filter) const;
@@ -136,6 +133,9 @@ private:
     void Rebuild(Rigidbody& body);
     void Reattach(SceneObject& root);
     void BuildCompound(Rigidbody& body);
+    /// Puts the body's colliders into its compound; whether it has any.
+    bool AddParts(Rigidbody& body);
+    static void MakeRigidBody(Rigidbody& body);
     void ApplySettings(Rigidbody& body);
     void ApplyDynamics(Rigidbody& body);
     void SyncBody(Rigidbody& body, bool inStep);

@@ -37,7 +37,6 @@ void Rigidbody::AddForce(const Vector3& force, ForceKind mode) {
     const float inverseMass = 1.f / std::max(mass, 0.0001f);
     switch (mode) {
         case ForceKind::Force: _force += force * inverseMass; break;
-        case ForceKind::Acceleration: _force += force; break;
         case ForceKind::Impulse: SetVelocity(_velocity + force * inverseMass); break;
         case ForceKind::VelocityChange: SetVelocity(_velocity + force); break;
     }

@@ -8,9 +8,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 
-/// How AddForce reads its vector: a force or an acceleration over the next physics step, or an
-/// impulse or a change of velocity at once.
-enum class ForceKind { Force, Acceleration, Impulse, VelocityChange };
+/// How AddForce reads its vector: a force over the next physics step, or an impulse or a change of
+/// velocity at once.
+enum class ForceKind { Force, Impulse, VelocityChange };
 
 /// Moves its object, with the colliders on it and below it, as a body. A kinematic body goes where
 /// code puts it and pushes the others. The transform shows the pose interpolated between physics
@@ -31,7 +31,6 @@ public:
     Vector3 Velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity);
     /// Radians a second about each axis.
-    Vector3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(const Vector3& velocity);
     void AddForce(const Vector3& force, ForceKind mode = ForceKind::Force);
 

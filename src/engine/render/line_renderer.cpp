@@ -22,10 +22,6 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index >= 0 && index < PositionCount()) positions[static_cast<std::size_t>(index)] = position;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const {
-    return index >= 0 && index < PositionCount() ? positions[static_cast<std::size_t>(index)] : Vector3(0);
-}
-
 std::vector<Vector3> LineRenderer::WorldPositions() const {
     if (useWorldSpace) return positions;
     std::vector<Vector3> world;

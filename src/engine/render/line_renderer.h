@@ -24,7 +24,6 @@ public:
     void SetPositionCount(int count);
     /// Ignored for an index outside the points.
     void SetPosition(int index, const Vector3& position);
-    Vector3 GetPosition(int index) const;
     /// The points in the world.
     std::vector<Vector3> WorldPositions() const;
 

@@ -12,4 +12,3 @@ void Application::SetInEditor(bool inEditor) { Current().inEditor = inEditor; }
 std::string Application::Version() { return STILLWATER_VERSION; }
 void Application::Quit() { Current().quitRequested = true; }
 bool Application::QuitRequested() { return Current().quitRequested; }
-void Application::ClearQuitRequest() { Current().quitRequested = false; }

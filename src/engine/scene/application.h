@@ -13,7 +13,6 @@ public:
     /// Asks the frame loop to stop after the current frame.
     static void Quit();
     static bool QuitRequested();
-    static void ClearQuitRequest();
 
 private:
     struct State {

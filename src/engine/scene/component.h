@@ -46,7 +46,6 @@ public:
     bool IsActiveAndEnabled() const { return _live && !_destroying; }
     /// Destruction was requested; it is carried out at the end of the frame.
     bool IsBeingDestroyed() const { return _destroying; }
-    bool IsCreated() const { return _created; }
 
     /// Runs the routine at once up to its first wait; it then resumes in the frame's routine step.
     RoutineHandle StartRoutine(Routine routine);

@@ -37,7 +37,6 @@ public:
     bool KeptAcrossLoads() const { return _keptAcrossLoads; }
     /// When its parent is destroyed, the object moves to the scene's roots, keeping its world placement,
     /// instead of going with it. Closing the scene still takes it.
-    bool OutlivesParent() const { return _outlivesParent; }
     void SetOutlivesParent(bool outlives) { _outlivesParent = outlives; }
 
     template <typename T>

@@ -40,11 +40,6 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(Rotation()) * world;
 }
 
-void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
-    const Vector3 direction = worldTarget - Position();
-    if (glm::length(direction) > Maths::Epsilon) SetRotation(Maths::LookRotation(direction, up));
-}
-
 void Transform::Rotate(const Vector3& eulerDegrees) {
     _localRotation = glm::normalize(_localRotation * Maths::Euler(eulerDegrees));
 }
@@ -106,5 +101,3 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, const_cast<Transform*>(this));
 }
-
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

@@ -37,9 +37,7 @@ public:
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
-    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const;
-    void LookAt(const Vector3& worldTarget, const Vector3& up = Maths::Up);
     void Rotate(const Vector3& eulerDegrees);
     void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
 
@@ -57,8 +55,6 @@ public:
     int SiblingIndex() const;
     /// Moves among the siblings; an index outside them is clamped to the first or last place.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
 private:
     friend class World;

@@ -30,8 +30,6 @@ public:
     /// A glyph: its pen point in canvas units lands on a whole screen pixel, its picture keeps its pixels.
     void Glyph(const std::shared_ptr<const Texture>& atlas, Vector2 pen, Vector2 offsetPixels,
                Vector2 sizePixels, const Rect& uv, Color color);
-    /// Pixels of text per canvas unit in the current space.
-    float PixelsPerUnit() const { return _pixelsPerUnit; }
 
 private:
     std::vector<UiVertex>& Batch(const std::shared_ptr<const Texture>& texture, bool alphaOnly);

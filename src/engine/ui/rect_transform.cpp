@@ -118,10 +118,3 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     const Rect parent = ParentRect();
     PlaceCorners(*this, parent, GetRect().min, parent.At(anchorMax) + offset);
 }
-
-void RectTransform::Stretch(float left, float bottom, float right, float top) {
-    anchorMin = Vector2(0);
-    anchorMax = Vector2(1);
-    const Rect parent = ParentRect();
-    PlaceCorners(*this, parent, parent.min + Vector2(left, bottom), parent.max - Vector2(right, top));
-}

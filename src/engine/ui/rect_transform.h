@@ -56,8 +56,6 @@ public:
     Vector2 OffsetMax() const;
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);
-    /// Fills the parent's rectangle, less the margins.
-    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
     /// The outermost canvas above this element (or on it), or null.
     Canvas* GetCanvas() const;

@@ -278,12 +278,6 @@ void UserInterface::UpdateLayout() {
         if (grid->IsActiveAndEnabled()) grid->ApplyLayout();
 }
 
-std::vector<Canvas*> UserInterface::RootCanvases() {
-    std::vector<Canvas*> roots;
-    CollectRootCanvases(roots);
-    return roots;
-}
-
 void UserInterface::ForEachGraphic(const std::function<void(Canvas&, Graphic&)>& visit) {
     CollectRootCanvases(state->canvases);
     for (Canvas* canvas : state->canvases) Visit(canvas->GetTransform(), *canvas, visit);

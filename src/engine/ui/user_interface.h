@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/base/maths.h"
 #include "engine/render/ui_draw_list.h"
@@ -23,8 +22,6 @@ public:
     static void UpdateLayout();
     /// The topmost element that takes the pointer at a screen point, or null.
     static Graphic* Raycast(Vector2 screenPoint);
-    /// The outermost canvases, in drawing order.
-    static std::vector<Canvas*> RootCanvases();
     /// Every graphic that draws, in drawing order, with its canvas.
     static void ForEachGraphic(const std::function<void(Canvas&, Graphic&)>& visit);
 };

@@ -60,11 +60,6 @@ TEST_F(QueriesTest, RaysMeetTriggersUnlessToldAndKeepToTheirLayers) {
     EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 1}, 4.6f, LayerMask::Of({3}))), "Box");
     EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, -1})), "nothing");
     EXPECT_EQ(NameOf(Physics::Raycast(origin, {0, 0, 0})), "nothing");
-
-    std::vector<std::string> all;
-    for (const RaycastHit& h : Physics::RaycastAll(origin, {0, 0, 2}))
-        all.push_back(h.collider->Object().Name());
-    EXPECT_EQ(all, (std::vector<std::string>{"Trigger", "Box", "Ball", "Wall"}));
 }
 
 TEST_F(QueriesTest, ARayPassesByEveryShapeItStartsInside) {
@@ -89,11 +84,6 @@ TEST_F(QueriesTest, ARayPassesByEveryShapeItStartsInside) {
         auto hit = Physics::Raycast({0, 0, z}, {0, 0, 1});
         EXPECT_EQ(NameOf(hit), next) << "from z = " << z;
     }
-    // A swept ball passes by what it starts in too.
-    EXPECT_EQ(NameOf(Physics::SphereCast({0, 0, 0.5f}, 0.25f, {0, 0, 1})), "Ball");
-    auto cast = Physics::SphereCast({0, 0, -3}, 0.25f, {0, 0, 1});
-    EXPECT_EQ(NameOf(cast), "Box");
-    EXPECT_NEAR(cast->distance, 1.75f, 2e-3f);
 }
 
 TEST_F(QueriesTest, AMeshIsMetFromTheFrontOnly) {
@@ -125,13 +115,6 @@ TEST_F(QueriesTest, OverlapsFindWhatTouchesInTheOrderOfJoining) {
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, {}, QueryTriggers::Ignore)),
               std::vector<std::string>{"Box"});
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3.5f}, 0.9f).empty());
-    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 6.5f}, {0.5f, 0.5f, 1.2f})),
-              (std::vector<std::string>{"Box", "Ball"}));
-    // Turned a quarter about y, the long box lies across the row and reaches neither.
-    EXPECT_TRUE(Physics::OverlapBox({0, 0, 6.5f}, {0.5f, 0.5f, 1.2f}, Maths::Euler({0, 90, 0})).empty());
-    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 6.5f}, {0.5f, 0.5f, 1.2f}, glm::identity<Quaternion>(),
-                                        LayerMask::Of({3}))),
-              std::vector<std::string>{"Box"});
 }
 
 TEST_F(QueriesTest, SwitchedOffDestroyedAndMovedCollidersAreSeenAsTheyAreNow) {
