@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "support/play_through.h"
+#include "support/tackle_shop_walk.h"
 
 namespace {
 /// The smallest and largest windows, and the squarest and widest shapes, that the layout holds for.
@@ -77,17 +77,7 @@ TEST(ScreenLayout, NothingOverlapsOnTheIslandOrAtTheTackleShopFromTheSmallestWin
             EXPECT_FALSE(Overlap(On(game, one), On(game, other))) << one << " / " << other;
     }
 
-    int marks = 0;
-    for (const Vector3 at : {Vector3(0, 1.2f, -50), Vector3(0, 1.2f, -44), Vector3(12.5f, 1.2f, -44.5f),
-                             Vector3(11.7f, 1.2f, -48.04f)}) {
-        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++marks));
-        mark.GetTransform().SetPosition(at);
-        ASSERT_TRUE(game.WalkTo(mark.Name(), 0.6f, 40)) << "to " << at.x << ", " << at.z;
-    }
-    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
-    game.Tap(Key::E);
-    game.Seconds(1);
-    ASSERT_TRUE(game.Find("HUD/Tackle shop panel").ActiveInHierarchy());
+    ASSERT_TRUE(OpenTheTackleShop(game));
     for (auto [width, height] : Sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         game.Resize(width, height);

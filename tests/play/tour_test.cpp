@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
+#include "support/tackle_shop_walk.h"
 
 namespace {
 /// Says what happens, one line a step.
@@ -169,17 +170,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     EXPECT_FALSE(Active(game, "Fishing HUD/Collection"));
 
     Say("walks down the pier and round to the tackle shop's counter, and leans on it");
-    int marks = 0;
-    for (const Vector3 at : {Vector3(0, 1.2f, -50), Vector3(0, 1.2f, -44), Vector3(12.5f, 1.2f, -44.5f),
-                             Vector3(11.7f, 1.2f, -48.04f)}) {
-        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++marks));
-        mark.GetTransform().SetPosition(at);
-        ASSERT_TRUE(game.WalkTo(mark.Name(), 0.6f, 40)) << "to " << at.x << ", " << at.z;
-    }
-    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
-    game.Tap(Key::E);
-    game.Seconds(1);
-    EXPECT_TRUE(Active(game, "HUD/Tackle shop panel")) << "the shelves are open";
+    ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     Picture(game, folder, "11_the_tackle_shop");
     Say("that is all for now");
 }
