@@ -116,7 +116,7 @@ TEST_F(Dock, TheGateLeverOpensTheGateTheNetSpillsItsFindsAndThePumpAnswersFastCl
     game.Frames(2);
     const Vector3 net = game.Find("Crane/Arm/Hook/Net").GetTransform().Position();
     const std::size_t before = LyingNear(net).size();
-    const auto button = game.ScreenPointOf("HUD/Walking controls/Interact slot/Interact button");
+    const auto button = game.ScreenPointOf("Walking controls/Interact slot/Interact button");
     ASSERT_TRUE(button) << "the Interact button shows under the net";
     game.FingerDown(1, *button);
     game.Seconds(1);

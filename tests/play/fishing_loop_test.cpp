@@ -71,7 +71,7 @@ protected:
 
     void Interact() {
         if (ByTouch())
-            Press("HUD/Walking controls/Interact slot/Interact button");
+            Press("Walking controls/Interact slot/Interact button");
         else
             game->Tap(Key::E);
     }

@@ -142,7 +142,7 @@ TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
     }
     PlayThrough game({.saveFolder = save.Path()});
     EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
-    EXPECT_EQ(game.Find("HUD/Walking controls/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
+    EXPECT_EQ(game.Find("Walking controls/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
 }
 
 TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {

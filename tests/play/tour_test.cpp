@@ -182,7 +182,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     Say("walks down the pier and round to the tackle shop's counter, and leans on it");
     ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     Picture(game, folder, "11_the_tackle_shop");
-    EXPECT_FALSE(Active(game, "HUD/Walking controls")) << "no stick or touch buttons over the shelves";
+    EXPECT_FALSE(Active(game, "Walking controls")) << "no stick or touch buttons over the shelves";
     EXPECT_FALSE(Active(game, "Fishing HUD/Luck and buttons"));
     EXPECT_FALSE(Active(game, "Markers"));
     EXPECT_FALSE(Active(game, "Player/Camera rig/Hand")) << "no rod poking into the view";
@@ -197,7 +197,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     EXPECT_EQ(game.Find("HUD/Wallets/Money/Amount").GetComponent<Text>()->GetText(), "0");
     game.Tap(Key::Escape);
     game.Seconds(0.5f);
-    EXPECT_TRUE(Active(game, "HUD/Walking controls"));
+    EXPECT_TRUE(Active(game, "Walking controls"));
     EXPECT_TRUE(Active(game, "Fishing HUD/Luck and buttons"));
     EXPECT_TRUE(Active(game, "Markers"));
     const std::string rod = "Player/Camera rig/Hand/Rod/";
