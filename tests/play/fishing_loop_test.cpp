@@ -120,7 +120,7 @@ protected:
     }
     void Act(const std::string& button, Key key) { Act(game->Find(button), key); }
 
-    void Interact() { Act("HUD/Interact slot/Interact button", Key::E); }
+    void Interact() { Act("Walking controls/Interact slot/Interact button", Key::E); }
 
     /// Takes the bag's slot (0 to 8) in hand.
     void Hold(int slot) {
@@ -233,7 +233,7 @@ protected:
         const Vector3 eye = game->View().GetTransform().Position();
         const Vector3 mouth = game->Find("Fishmonger/Barrel/Mouth").GetTransform().Position();
         ASSERT_TRUE(game->AimAt(Mark(eye + (mouth - eye) * 4.f).Name())) << "down into the barrel";
-        Act("HUD/Drop button", Key::Q);
+        Act("Walking controls/Drop button", Key::Q);
         ASSERT_TRUE(game->Until([&] { return Money() > money; }, 3)) << "the barrel pays, from " << Where();
         EXPECT_EQ(Money(), money + price) << "for one fish";
         EXPECT_EQ(stack->Count, count - 1);

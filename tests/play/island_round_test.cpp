@@ -78,7 +78,7 @@ protected:
     }
 
     Vector2 InteractButton() {
-        const auto at = game.ScreenPointOf("HUD/Interact slot/Interact button");
+        const auto at = game.ScreenPointOf("Walking controls/Interact slot/Interact button");
         if (!at) ADD_FAILURE() << "no Interact button on the screen";
         return at.value_or(Vector2(-1));
     }
@@ -145,11 +145,11 @@ void IslandRound::SwingTheCraneBackByTouch() {
         game.Frames(1);
     }
     EXPECT_FALSE(Shown(game, "Crosshair/Possible")) << "the view has turned off the lever";
-    EXPECT_TRUE(Shown(game, "HUD/Interact slot/Interact button")) << "the button stays under the thumb";
+    EXPECT_TRUE(Shown(game, "Walking controls/Interact slot/Interact button")) << "the button stays under the thumb";
     game.FingerUp(2, look - Vector2(strokeLength, 0));
     game.FingerUp(1, button);
     game.Frames(2);
-    EXPECT_FALSE(Shown(game, "HUD/Interact slot/Interact button")) << "and goes once the thumb lifts";
+    EXPECT_FALSE(Shown(game, "Walking controls/Interact slot/Interact button")) << "and goes once the thumb lifts";
 }
 
 // The crane's arm stands level along the jetty. It swings with its lever, level all the while: out to the
@@ -289,7 +289,7 @@ TEST_F(IslandRound, TheBoathouseKeyTheDocksLeversPumpAndNetAndTheBuoyBasketOneAf
     ASSERT_TRUE(Hold(game, "Boathouse key"));
     ASSERT_TRUE(game.AimAt("Buoy 2"));
     game.Frames(2);
-    EXPECT_TRUE(Shown(game, "HUD/Interact slot/Interact button"));
+    EXPECT_TRUE(Shown(game, "Walking controls/Interact slot/Interact button"));
     TheButtonsKeepClearOfEachOther("carrying_with_the_key_1280x720");
     game.Resize(854, 480);
     game.Frames(2);

@@ -13,6 +13,7 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/fishing/luck_meter.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_views.h"
 #include "support/picture_folder.h"
@@ -20,28 +21,42 @@
 #include "support/temp_folder.h"
 
 namespace {
-/// Every shown label that follows the language: in the font's glyphs, whole in its rectangle, and
-/// written in the table for the language.
+/// The label shows the key's text: written in the table for the language, in the font's glyphs and
+/// whole in its rectangle.
+void ExpectReads(const Text& label, const std::string& key, SystemLanguage language) {
+    SCOPED_TRACE(LanguageName(language) + ": " + key);
+    const auto& items = LocalizationManager::LocalizationItems();
+    const bool translated = std::any_of(items.begin(), items.end(), [&](const TextItem& item) {
+        return item.Name == key && item.Texts.contains(language);
+    });
+    EXPECT_TRUE(translated) << "a bare key";
+    std::u32string characters;
+    DecodeUtf8(label.GetText(), characters);
+    for (char32_t character : characters)
+        if (character != U'\n') {
+            EXPECT_TRUE(label.font->HasCharacter(character)) << "no glyph U+" << std::hex << int(character);
+        }
+    EXPECT_TRUE(label.Arrange().fits) << label.GetText() << " is cut";
+}
+
+/// Every shown label that follows the language.
 void ExpectLabelsRead(SystemLanguage language) {
     for (TextLocalization* localized : FindObjectsOfType<TextLocalization>()) {
-        Text* label = localized->TextComponent();
-        if (!label || !label->IsActiveAndEnabled()) continue;
-        const std::string& key = localized->_itemName;
-        SCOPED_TRACE(LanguageName(language) + ": " + key);
-        const auto& items = LocalizationManager::LocalizationItems();
-        const bool translated = std::any_of(items.begin(), items.end(), [&](const TextItem& item) {
-            return item.Name == key && item.Texts.contains(language);
-        });
-        EXPECT_TRUE(translated) << "a bare key";
-        std::u32string characters;
-        DecodeUtf8(label->GetText(), characters);
-        for (char32_t character : characters)
-            if (character != U'\n') {
-                EXPECT_TRUE(label->font->HasCharacter(character))
-                    << "no glyph U+" << std::hex << int(character);
-            }
-        EXPECT_TRUE(label->Arrange().fits) << label->GetText() << " is cut";
+        const Text* label = localized->TextComponent();
+        if (label && label->IsActiveAndEnabled()) ExpectReads(*label, localized->_itemName, language);
     }
+}
+
+/// Each level that the luck meter can name after a cast, shown in turn on its label.
+void ExpectLuckLevelsRead(PlayThrough& game, SystemLanguage language) {
+    const auto* meter = game.Find("Fishing HUD/Luck and buttons/Luck").GetComponent<IdleLuckStartFishingUi>();
+    Text& label = *meter->luckText;
+    const std::string before = label.GetText();
+    for (const IdleLuckLevel& level : meter->effectLevels) {
+        label.SetText(LocalizationManager::GetText(level.Title));
+        ExpectReads(label, level.Title, language);
+    }
+    label.SetText(before);
 }
 
 void StartIn(const std::filesystem::path& save, int languageIndex) {
@@ -62,6 +77,7 @@ TEST(Languages, EveryLabelOnTheHudThePauseTheDeveloperPanelAndTheAdCardReadsWhol
         ASSERT_EQ(LocalizationManager::GetLanguage(), language);
         game.Frames(2);
         ExpectLabelsRead(language);
+        ExpectLuckLevelsRead(game, language);
         game.Screenshot(folder / ("language_" + name + "_touch.png"));
         game.Tap(Key::Tab);
         game.Frames(2);
@@ -128,7 +144,7 @@ TEST(Languages, APauseButtonChangesTheLanguageAtOnceAndForTheNextStart) {
     }
     PlayThrough game({.saveFolder = save.Path()});
     EXPECT_EQ(LocalizationManager::GetLanguage(), SystemLanguage::Ukrainian);
-    EXPECT_EQ(game.Find("HUD/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
+    EXPECT_EQ(game.Find("Walking controls/Jump button/Label").GetComponent<Text>()->GetText(), "Стрибок");
 }
 
 TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {

@@ -165,7 +165,7 @@ private:
     }
 
     void WalkByStick() {
-        const SceneObject* ring = World::Current().Find("HUD/Stick/Ring");
+        const SceneObject* ring = World::Current().Find("Walking controls/Stick/Ring");
         const Vector2 stick = ring ? ring->GetComponent<RectTransform>()->ScreenRect().Center() : AnyPoint();
         const float angle = Between(0.f, 6.2832f);
         const Vector2 push = Between(10.f, 120.f) * Vector2(std::cos(angle), std::sin(angle));

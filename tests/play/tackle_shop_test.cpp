@@ -30,9 +30,12 @@ void ExpectTidy(PlayThrough& game, const std::string& size) {
     EXPECT_TRUE(Inside(RectOf(panel), {Vector2(0), game.ScreenSize()}))
         << size << ": the shelves are cut off";
     for (const char* beside :
-         {"HUD/Wallets", "HUD/View close button", "HUD/Inventory/Bag", "Fishing HUD/Luck",
-          "Fishing HUD/Auto fishing", "Fishing HUD/Collection button"})
-        EXPECT_FALSE(Overlap(RectOf(panel), RectOf(game.Find(beside)))) << size << ": over " << beside;
+         {"HUD/Wallets", "HUD/View close button", "HUD/Inventory/Bag", "Fishing HUD/Luck and buttons/Luck",
+          "Fishing HUD/Luck and buttons/Auto fishing", "Fishing HUD/Luck and buttons/Collection button"}) {
+        const SceneObject& other = game.Find(beside);
+        EXPECT_FALSE(other.ActiveInHierarchy() && Overlap(RectOf(panel), RectOf(other)))
+            << size << ": over " << beside;
+    }
     for (const char* shelf : {"HUD/Tackle shop panel/Rods", "HUD/Tackle shop panel/Floats"}) {
         for (const Transform* slot : game.Find(shelf).GetTransform().Children()) {
             const Rect area = RectOf(slot->Object());
@@ -61,7 +64,7 @@ TEST(TackleShop, TheShelvesStayTidyAndTakeTheirTapsFromSmallToWideScreens) {
         game.WalkAlong({{0, 1.2f, -50}, {0, 1.2f, -44}, {12.5f, 1.2f, -44.5f}, {11.7f, 1.2f, -48.04f}}))
         << "to the tackle shop's counter";
     ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
-    game.TapOn("HUD/Interact slot/Interact button");
+    game.TapOn("Walking controls/Interact slot/Interact button");
     game.Seconds(1);
     ASSERT_TRUE(game.Find("HUD/Tackle shop panel").ActiveInHierarchy()) << "the shelves are open";
     for (auto [width, height] : {std::pair{1280, 720}, {854, 480}, {960, 720}, {1680, 720}, {2560, 1440}}) {

@@ -2,15 +2,22 @@
 
 #include <iostream>
 
+#include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/economy/currency_wallet.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
+#include "support/tackle_shop_walk.h"
 
 namespace {
 /// Says what happens, one line a step.
@@ -44,6 +51,10 @@ void Picture(PlayThrough& game, const PictureFolder& folder, const std::string& 
 }
 
 bool Active(PlayThrough& game, const char* name) { return game.Find(name).ActiveInHierarchy(); }
+
+Vector2 Middle(const Transform& element) {
+    return element.Object().GetComponent<RectTransform>()->ScreenRect().Center();
+}
 }  // namespace
 
 TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
@@ -169,12 +180,31 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     EXPECT_FALSE(Active(game, "Fishing HUD/Collection"));
 
     Say("walks down the pier and round to the tackle shop's counter, and leans on it");
-    ASSERT_TRUE(
-        game.WalkAlong({{0, 1.2f, -50}, {0, 1.2f, -44}, {12.5f, 1.2f, -44.5f}, {11.7f, 1.2f, -48.04f}}));
-    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
-    game.Tap(Key::E);
-    game.Seconds(1);
-    EXPECT_TRUE(Active(game, "HUD/Tackle shop panel")) << "the shelves are open";
+    ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     Picture(game, folder, "11_the_tackle_shop");
+    EXPECT_FALSE(Active(game, "Walking controls")) << "no stick or touch buttons over the shelves";
+    EXPECT_FALSE(Active(game, "Fishing HUD/Luck and buttons"));
+    EXPECT_FALSE(Active(game, "Markers"));
+    EXPECT_FALSE(Active(game, "Player/Camera rig/Hand")) << "no rod poking into the view";
+
+    Say("buys the fiberglass rod and the slim float, which go to use at once, and steps back");
+    MoneyWallet::Instance()->Deposite(450);  // as if the catch had been sold
+    const Transform& rods = game.Find("HUD/Tackle shop panel/Rods").GetTransform();
+    const Transform& floats = game.Find("HUD/Tackle shop panel/Floats").GetTransform();
+    game.TapScreen(Middle(rods.Child(1)));
+    game.TapScreen(Middle(floats.Child(1)));
+    game.Frames(2);
+    EXPECT_EQ(game.Find("HUD/Wallets/Money/Amount").GetComponent<Text>()->GetText(), "0");
+    game.Tap(Key::Escape);
+    game.Seconds(0.5f);
+    EXPECT_TRUE(Active(game, "Walking controls"));
+    EXPECT_TRUE(Active(game, "Fishing HUD/Luck and buttons"));
+    EXPECT_TRUE(Active(game, "Markers"));
+    const std::string rod = "Player/Camera rig/Hand/Rod/";
+    EXPECT_EQ(game.Find(rod + "Model").GetComponent<MeshRenderer>()->model,
+              Resources::Find<Model>("models/tackle/rod_fiberglass.glb"));
+    EXPECT_EQ(game.Find(rod + "Float/Bob/Look/Bobber").GetComponent<MeshRenderer>()->model,
+              Resources::Find<Model>("models/tackle/bobber_slim.glb"));
+    Picture(game, folder, "12_the_new_rod_in_hand");
     Say("that is all for now");
 }

@@ -197,9 +197,10 @@ def look_area():
 
 
 def touch_button():
-    """128 x 128: the see-through disc of a touch button, for an icon on top."""
+    """128 x 128: the shaded disc of a touch button, for an icon on top: dark enough that a label in the
+    world behind it does not read through it as if it were the button's own."""
     c = Canvas(128, 128)
-    c.fill(Circle(64, 64, 62), with_alpha(NIGHT, 0.4))
+    c.fill(Circle(64, 64, 62), with_alpha(NIGHT, 0.68))
     c.fill(Ring(64, 64, 58, 9), with_alpha(OUTLINE, 0.3))
     c.fill(Ring(64, 64, 58, 5), with_alpha(CREAM, 0.9))
     return c

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/process_state.h"
@@ -20,6 +21,7 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field("space", &Canvas::space)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight, {.min = 0, .max = 1})
+        .Field("fitReference", &Canvas::fitReference)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("pixelsPerUnit", &Canvas::pixelsPerUnit, {.min = 0.01});
 }
@@ -38,8 +40,14 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float match) {
     return std::exp2(Maths::Lerp(byWidth, byHeight, Maths::Clamp01(match)));
 }
 
+float Canvas::ScaleToFit(Vector2 screen, Vector2 reference) {
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::ScaleFactor() const {
     if (space == Space::World) return 1;
+    if (fitReference) return ScaleToFit(Vector2(ScreenSize()), referenceResolution);
     return ScaleFor(Vector2(ScreenSize()), referenceResolution, matchWidthOrHeight);
 }
 

@@ -16,6 +16,9 @@ public:
     Vector2 referenceResolution{1280, 720};
     /// 0 follows the window's width, 1 its height, and values between blend the two.
     float matchWidthOrHeight = 0.5f;
+    /// Instead of the blend: the whole reference rectangle stays on the screen at any shape of window,
+    /// scaled by the tighter side, and the other side gets the room to spare.
+    bool fitReference = false;
     /// Canvases draw in this order, lowest first; the last drawn takes the pointer first.
     int sortingOrder = 0;
     /// For a canvas in the world: pixels of text per canvas unit, for glyphs sharp enough up close.
@@ -37,6 +40,8 @@ public:
     static void SetScreenSize(Vector2Int size);
     /// Screen pixels per unit of a layout made for `reference`, blending width and height by `match`.
     static float ScaleFor(Vector2 screen, Vector2 reference, float match);
+    /// Screen pixels per unit of a layout made for `reference` that must fit the screen whole.
+    static float ScaleToFit(Vector2 screen, Vector2 reference);
 };
 
 template <>

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/localization/localization_manager.h"
 
 namespace {
 bool NearlyEqual(float a, float b) {
@@ -92,9 +93,18 @@ void IdleLuckStartFishingUi::Describe(Type<IdleLuckStartFishingUi>& type) {
 
 void IdleLuckStartFishingUi::OnEnable() {
     FishingManager::OnStartFishingEvent().Subscribe(*this, [this] { PlayOnStartFishingFeedback(); });
+    LocalizationManager::OnLanguageChangedEvent().Subscribe(*this, [this] { ShowTitle(); });
+    ShowTitle();
 }
 
-void IdleLuckStartFishingUi::OnDisable() { FishingManager::OnStartFishingEvent().Unsubscribe(*this); }
+void IdleLuckStartFishingUi::OnDisable() {
+    FishingManager::OnStartFishingEvent().Unsubscribe(*this);
+    LocalizationManager::OnLanguageChangedEvent().Unsubscribe(*this);
+}
+
+void IdleLuckStartFishingUi::ShowTitle() {
+    if (luckText && !_shownTitle.empty()) luckText->SetText(LocalizationManager::GetText(_shownTitle));
+}
 
 const IdleLuckLevel& IdleLuckStartFishingUi::GetCurrentLuckLevel() const {
     const float share = idleChangingLuck->MinToMaxLuckPercent();
@@ -111,10 +121,9 @@ const IdleLuckLevel& IdleLuckStartFishingUi::GetCurrentLuckLevel() const {
 
 void IdleLuckStartFishingUi::PlayOnStartFishingFeedback() {
     const IdleLuckLevel& level = GetCurrentLuckLevel();
-    if (luckText) {
-        luckText->SetText(level.Title);
-        luckText->SetColor(level.LevelColor);
-    }
+    _shownTitle = level.Title;
+    ShowTitle();
+    if (luckText) luckText->SetColor(level.LevelColor);
     for (const Ref<Image>& image : otherLuckColorImages)
         if (image) image->SetColor(level.LevelColor);
     ReplayFeedback(onStartFishingFeedback.Get());

@@ -77,7 +77,8 @@ struct IdleLuckLevel {
     static void Describe(Type<IdleLuckLevel>& type);
 };
 
-/// When a cast starts, names the level the luck meter stands at, in its colour.
+/// When a cast starts, names the level the luck meter stands at, in its colour and in the player's
+/// language, which the name follows until the next cast.
 class IdleLuckStartFishingUi : public Component {
 public:
     Ref<IdleChangingLuck> idleChangingLuck;
@@ -95,4 +96,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void ShowTitle();
+
+    std::string _shownTitle;  ///< The key of the level named last; empty before the first cast.
 };

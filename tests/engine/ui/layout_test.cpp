@@ -74,6 +74,17 @@ TEST(CanvasLayout, MatchingWidthOrHeightFollowsThatSideAlone) {
         EXPECT_NEAR(Canvas::ScaleFor({2520, 1080}, {1280, 720}, match), scale, 1e-5f) << match;
 }
 
+TEST(CanvasLayout, FittingTheReferenceScalesByTheTighterSideSoThatTheWholeLayoutShows) {
+    for (auto [screen, scale] : {std::pair{Vector2(1024, 768), 0.8f},
+                                 {Vector2(2560, 1080), 1.5f},
+                                 {Vector2(2560, 1440), 2.f},
+                                 {Vector2(854, 480), 480.f / 720.f}}) {
+        EXPECT_NEAR(Canvas::ScaleToFit(screen, {1280, 720}), scale, 1e-5f) << screen.x << "x" << screen.y;
+        EXPECT_LE(1280 * scale, screen.x + 0.01f);
+        EXPECT_LE(720 * scale, screen.y + 0.01f);
+    }
+}
+
 TEST(RectTransform, OffsetsMoveOneCornerAndKeepTheOther) {
     UiGame ui;
     ui.Build(Hud);

@@ -8,12 +8,19 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/localization/localization_manager.h"
 #include "support/test_game.h"
 
 namespace {
+/// The level names in two languages.
+const TestGame::Files Table = {{"tables/LocalizationData.json", R"({"LocalizationItems": [
+    {"Name": "Calm", "Texts": {"English": "Calm", "Russian": "Штиль"}},
+    {"Name": "Good", "Texts": {"English": "Good", "Russian": "Удачно"}},
+    {"Name": "Great", "Texts": {"English": "Great", "Russian": "Отлично"}}]})"}};
+
 class LuckMeterTest : public ::testing::Test {
 protected:
-    TestGame game;
+    TestGame game{Table};
     IdleChangingLuck* meter = nullptr;
     IdleLuckStartFishingUi* levels = nullptr;
     Text* value = nullptr;
@@ -94,6 +101,18 @@ TEST_F(LuckMeterTest, EqualBoundsAreAnErrorAndKeepThePointerAtTheLowerMark) {
     EXPECT_EQ(value->GetText(), "1.0");
     levels->PlayOnStartFishingFeedback();
     EXPECT_EQ(title->GetText(), "Calm");
+}
+
+TEST_F(LuckMeterTest, TheLevelIsNamedInThePlayersLanguageAndFollowsAChangeUntilTheNextCast) {
+    LocalizationManager::SetLanguage(SystemLanguage::Russian);
+    game.Frames(1, 0);
+    FishingManager::OnStartFishingEvent().Raise();
+    EXPECT_EQ(title->GetText(), "Штиль");
+    LocalizationManager::SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(title->GetText(), "Calm");
+    Advance(1.9f);
+    FishingManager::OnStartFishingEvent().Raise();
+    EXPECT_EQ(title->GetText(), "Great");
 }
 
 namespace {

@@ -1,0 +1,7 @@
+#pragma once
+
+class PlayThrough;
+
+/// From the end of the pier, walks down it and round the tackle shop to its counter and leans on it.
+/// Whether the shelves opened.
+bool OpenTheTackleShop(PlayThrough& game);
