@@ -7,12 +7,13 @@
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/colored.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/transform.h"
 
 namespace {
 IColored* ColoredOn(SceneObject& object) {
     for (const auto& component : object.Components())
-        if (auto* colored = dynamic_cast<IColored*>(component.get())) return colored;
+        if (auto* colored = ComponentCast<IColored>(component.get())) return colored;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 
 class Transform;
 class World;
@@ -42,26 +43,26 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components)
-            if (auto* found = dynamic_cast<T*>(component.get())) result.push_back(found);
+            if (auto* found = ComponentCast<T>(component.get())) result.push_back(found);
         return result;
     }
     /// This object's first T, else its descendants' in depth-first order.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(
-            FindInChildren(includeInactive, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+        return ComponentCast<T>(
+            FindInChildren(includeInactive, [](Component& c) { return ComponentCast<T>(&c) != nullptr; }));
     }
     /// This object's first T, else its nearest ancestor's.
     template <typename T>
     T* GetComponentInParent() const {
-        return dynamic_cast<T*>(FindInParents([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+        return ComponentCast<T>(FindInParents([](Component& c) { return ComponentCast<T>(&c) != nullptr; }));
     }
 
     /// Adds a component made in code; it is created (and enabled) at once when the object is active.

@@ -57,13 +57,13 @@ public:
     void FindObjectsOfType(std::vector<T*>& result) const {
         result.clear();
         for (Component* component : _components)
-            if (auto* found = dynamic_cast<T*>(component); found && IsFindable(*component))
+            if (auto* found = ComponentCast<T>(component); found && IsFindable(*component))
                 result.push_back(found);
     }
     template <typename T>
     T* FindObjectOfType() const {
         for (Component* component : _components)
-            if (auto* found = dynamic_cast<T*>(component); found && IsFindable(*component)) return found;
+            if (auto* found = ComponentCast<T>(component); found && IsFindable(*component)) return found;
         return nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/process_state.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -47,14 +48,14 @@ Static<State> state;
 PointerTarget* AsTarget(const Ref<Component>& receiver) {
     Component* component = receiver.Get();
     if (!component || !component->IsActiveAndEnabled()) return nullptr;
-    return dynamic_cast<PointerTarget*>(component);
+    return ComponentCast<PointerTarget>(component);
 }
 
 /// The first component, from the object up through its parents, that takes this kind of event.
 Component* Bubble(SceneObject* object, PointerEventType type) {
     for (Transform* node = object ? &object->GetTransform() : nullptr; node; node = node->Parent())
         for (const auto& component : node->Object().Components()) {
-            auto* target = dynamic_cast<PointerTarget*>(component.get());
+            auto* target = ComponentCast<PointerTarget>(component.get());
             if (target && component->IsActiveAndEnabled() && target->TakesPointerEvent(type))
                 return component.get();
         }
@@ -66,7 +67,7 @@ Component* Bubble(SceneObject* object, PointerEventType type) {
 void SendClick(SceneObject& object, const PointerEventData& data) {
     std::vector<Ref<Component>> takers;
     for (const auto& component : object.Components()) {
-        auto* target = dynamic_cast<PointerTarget*>(component.get());
+        auto* target = ComponentCast<PointerTarget>(component.get());
         if (target && target->TakesPointerEvent(PointerEventType::PointerClick))
             takers.emplace_back(component.get());
     }
@@ -77,7 +78,7 @@ void SendClick(SceneObject& object, const PointerEventData& data) {
 void Visit(Transform& node, Canvas& canvas, const std::function<void(Canvas&, Graphic&)>& visit) {
     if (!node.Object().ActiveSelf()) return;
     for (const auto& component : node.Object().Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+        if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->IsActiveAndEnabled())
             visit(canvas, *graphic);
     // A visit may add children; indices keep it from walking a changed list.
     for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), canvas, visit);
@@ -148,7 +149,7 @@ void Release(PointerState& pointer, int id, SceneObject* hit) {
 void SendToObject(SceneObject* object, PointerEventType type, const PointerEventData& data) {
     if (!object) return;
     for (const auto& component : object->Components()) {
-        auto* target = dynamic_cast<PointerTarget*>(component.get());
+        auto* target = ComponentCast<PointerTarget>(component.get());
         if (!target || !component->IsActiveAndEnabled() || !target->TakesPointerEvent(type)) continue;
         if (type == PointerEventType::PointerEnter)
             target->OnPointerEnter(data);
