@@ -145,11 +145,13 @@ void IslandRound::SwingTheCraneBackByTouch() {
         game.Frames(1);
     }
     EXPECT_FALSE(Shown(game, "Crosshair/Possible")) << "the view has turned off the lever";
-    EXPECT_TRUE(Shown(game, "Walking controls/Interact slot/Interact button")) << "the button stays under the thumb";
+    EXPECT_TRUE(Shown(game, "Walking controls/Interact slot/Interact button"))
+        << "the button stays under the thumb";
     game.FingerUp(2, look - Vector2(strokeLength, 0));
     game.FingerUp(1, button);
     game.Frames(2);
-    EXPECT_FALSE(Shown(game, "Walking controls/Interact slot/Interact button")) << "and goes once the thumb lifts";
+    EXPECT_FALSE(Shown(game, "Walking controls/Interact slot/Interact button"))
+        << "and goes once the thumb lifts";
 }
 
 // The crane's arm stands level along the jetty. It swings with its lever, level all the while: out to the
