@@ -19,11 +19,13 @@ struct Offsets {
         const std::type_info* type = nullptr;
         Offset offset;
     };
-    std::array<Recent, 64> recent{};
+    std::array<Recent, 256> recent{};
     std::unordered_map<const std::type_info*, Offset> all;
 
     Recent& RecentFor(const std::type_info* type) {
-        return recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+        // The type records lie a few bytes apart: a multiplicative hash spreads them over the table.
+        const auto bits = reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ULL;
+        return recent[(bits >> 56) % recent.size()];
     }
 };
 }  // namespace ComponentCastDetail

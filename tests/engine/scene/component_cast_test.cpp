@@ -31,7 +31,7 @@ std::vector<std::unique_ptr<Component>> OneOfEachKind(std::integer_sequence<int,
 // Far more types than the table of recent ones holds, asked in turn again and again: each answer,
 // cross-casts to a second base included, is the runtime's own.
 TEST(ComponentCast, GivesWhatTheRuntimeCastGivesForEveryTypeAskedInAnyOrder) {
-    auto components = OneOfEachKind(std::make_integer_sequence<int, 150>{});
+    auto components = OneOfEachKind(std::make_integer_sequence<int, 300>{});
     for (int round = 0; round < 3; ++round)
         for (std::size_t i = 0; i < components.size(); i += 1 + round) {
             Component* component = components[i].get();
