@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/physics/colliders.h"
@@ -10,14 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/floor.h"
 #include "support/test_game.h"
 
 namespace {
-const char* Scene = R"(
-- name: Floor
-  position: [0, -0.5, 0]
-  components:
-    BoxCollider: {size: [40, 1, 40]}
+const std::string Scene = FloorYaml(40) + R"(
 - name: Crate
   position: [0, 3, 0]
   components:

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/floor.h"
 #include "support/test_game.h"
 
 namespace {
@@ -108,11 +109,7 @@ TEST_F(TriggersTest, ComponentsOnTheirWayOutOrSwitchedOffHearNothing) {
 }
 
 TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBodysObject) {
-    game.Build(R"(
-- name: Floor
-  position: [0, -0.5, 0]
-  components:
-    BoxCollider: {size: [20, 1, 20]}
+    game.Build(FloorYaml(20) + R"(
 - name: Zone
   position: [0, 1, 0]
   components:
@@ -150,11 +147,7 @@ TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBody
 
 // A shape set off from its body's middle, as many are, makes Bullet treat the pair in another way.
 TEST_F(TriggersTest, BodiesThatFallAsleepOnEachOtherInsideStayInside) {
-    game.Build(R"(
-- name: Floor
-  position: [0, -0.5, 0]
-  components:
-    BoxCollider: {size: [20, 1, 20]}
+    game.Build(FloorYaml(20) + R"(
 - name: Zone
   position: [0, 0.45, 0]
   components:
