@@ -13,6 +13,7 @@
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/screen_rects.h"
+#include "support/tackle_shop_walk.h"
 
 namespace {
 Rect RectOf(const SceneObject& object) { return object.GetComponent<RectTransform>()->ScreenRect(); }
@@ -60,13 +61,7 @@ void ExpectTidy(PlayThrough& game, const std::string& size) {
 TEST(TackleShop, TheShelvesStayTidyAndTakeTheirTapsFromSmallToWideScreens) {
     const PictureFolder folder;
     PlayThrough game({.inputs = PlayThrough::Inputs::Touch});
-    ASSERT_TRUE(
-        game.WalkAlong({{0, 1.2f, -50}, {0, 1.2f, -44}, {12.5f, 1.2f, -44.5f}, {11.7f, 1.2f, -48.04f}}))
-        << "to the tackle shop's counter";
-    ASSERT_TRUE(game.AimAt("Tackle shop/Counter"));
-    game.TapOn("Walking controls/Interact slot/Interact button");
-    game.Seconds(1);
-    ASSERT_TRUE(game.Find("HUD/Tackle shop panel").ActiveInHierarchy()) << "the shelves are open";
+    ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     for (auto [width, height] : {std::pair{1280, 720}, {854, 480}, {960, 720}, {1680, 720}, {2560, 1440}}) {
         game.Resize(width, height);
         game.Frames(2);

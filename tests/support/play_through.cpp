@@ -375,8 +375,8 @@ bool PlayThrough::WalkAlong(const std::vector<Vector3>& places, float within, fl
     for (const Vector3& at : places) {
         SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++_walkMarks));
         mark.GetTransform().SetPosition(at);
-        const bool arrived = _options.inputs == Inputs::Touch ? WalkByStickTo(mark.Name(), within, limit)
-                                                              : WalkTo(mark.Name(), within, limit);
+        const bool arrived =
+            ByTouch() ? WalkByStickTo(mark.Name(), within, limit) : WalkTo(mark.Name(), within, limit);
         if (!arrived) return false;
     }
     return true;

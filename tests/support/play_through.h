@@ -47,6 +47,7 @@ public:
 
     Engine& GetEngine() { return *_engine; }
     const std::filesystem::path& SaveFolder() const { return _saveFolder; }
+    bool ByTouch() const { return _options.inputs == Inputs::Touch; }
     Vector2 ScreenSize() const;
     /// Gives the window a new size, as dragging its edge does; the game has it from the next frame.
     void Resize(int width, int height);
