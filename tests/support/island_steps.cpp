@@ -25,18 +25,12 @@ const std::vector<Vector3> BeachPath = {{0, 1.2f, -45}, {12, 1.2f, -38}, {28, 1.
 
 bool WalkBy(PlayThrough& game, const std::vector<Vector3>& marks, const PictureFolder& pictures) {
     for (const Vector3& at : marks) {
-        SceneObject& mark = World::Current().CreateObject("Walk mark");
-        mark.GetTransform().SetPosition(at);
-        const bool there = game.WalkTo(mark.Name(), 1.2f, 40);
-        World::Current().Destroy(mark);
-        game.Frames(1);
-        if (!there) {
-            const Vector3 stuck = game.View().GetTransform().Position();
-            ADD_FAILURE() << "stuck at " << stuck.x << ", " << stuck.z << " on the way to " << at.x << ", "
-                          << at.z;
-            game.Screenshot(pictures / "stuck.png");
-            return false;
-        }
+        if (game.WalkAlong({at}, 1.2f, 40)) continue;
+        const Vector3 stuck = game.View().GetTransform().Position();
+        ADD_FAILURE() << "stuck at " << stuck.x << ", " << stuck.z << " on the way to " << at.x << ", "
+                      << at.z;
+        game.Screenshot(pictures / "stuck.png");
+        return false;
     }
     return true;
 }
