@@ -91,7 +91,7 @@ def _layout():
         "gate_lever": {"position": (ex + 9.3, 1.25, ez - 5.55), "yaw": 0.0},
         "crane_lever": {"position": (ex + 4.5, 1.25, ez - 5.55), "yaw": 0.0},
         "pump": {"position": (ex + 5.0, 1.25, ez + 4.75), "yaw": 180.0},
-        "lookout": {"position": (-18.0, None, 14.0), "yaw": 225.0, "flat": 3.5},
+        "lookout": {"position": (-18.0, None, 14.0), "yaw": 45.0, "flat": 3.5},
         "buoy_basket": {"position": shore_point(math.radians(-125.0), 6.0), "yaw": 45.0, "flat": 2.5},
         "bell": {"position": shore_point(math.radians(-121.0), 7.5), "yaw": 45.0, "flat": 1.5},
         "boathouse_key": {"position": shore_point(math.radians(-62.0), 3.0), "yaw": 0.0},
