@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 
 #include "engine/content/resources.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/currency_wallet.h"
+#include "support/island_steps.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/tackle_shop_walk.h"
@@ -51,6 +53,19 @@ void Picture(PlayThrough& game, const PictureFolder& folder, const std::string& 
 }
 
 bool Active(PlayThrough& game, const char* name) { return game.Find(name).ActiveInHierarchy(); }
+
+/// Opens a panel, pictures it and closes it again.
+void PanelPicture(PlayThrough& game, const PictureFolder& folder, const char* panel,
+                  const std::string& picture, const std::function<void()>& open,
+                  const std::function<void()>& close) {
+    open();
+    game.Seconds(0.5f);
+    EXPECT_TRUE(Active(game, panel));
+    Picture(game, folder, picture);
+    close();
+    game.Seconds(0.5f);
+    EXPECT_FALSE(Active(game, panel));
+}
 
 Vector2 Middle(const Transform& element) {
     return element.Object().GetComponent<RectTransform>()->ScreenRect().Center();
@@ -171,13 +186,8 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
 
     Say("B opens the collection: the first kind is in it, the others still to find");
     game.Seconds(3.5f);
-    game.Tap(Key::B);
-    game.Seconds(0.5f);
-    EXPECT_TRUE(Active(game, "Fishing HUD/Collection"));
-    Picture(game, folder, "10_the_collection");
-    game.Tap(Key::B);
-    game.Seconds(0.5f);
-    EXPECT_FALSE(Active(game, "Fishing HUD/Collection"));
+    const auto collectionKey = [&] { game.Tap(Key::B); };
+    PanelPicture(game, folder, "Fishing HUD/Collection", "10_the_collection", collectionKey, collectionKey);
 
     Say("walks down the pier and round to the tackle shop's counter, and leans on it");
     ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
@@ -206,5 +216,76 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     EXPECT_EQ(game.Find(rod + "Float/Bob/Look/Bobber").GetComponent<MeshRenderer>()->model,
               Resources::Find<Model>("models/tackle/bobber_slim.glb"));
     Picture(game, folder, "12_the_new_rod_in_hand");
+    Say("that is all for now");
+}
+
+TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
+    PictureFolder folder;
+    PlayThrough game;
+    game.Seconds(1);
+
+    Say("the pause button opens the settings: volumes, the language and the controls");
+    PanelPicture(
+        game, folder, "Pause/Panel", "14_the_pause_panel", [&] { game.TapOn("Pause/Pause button"); },
+        [&] { game.Tap(Key::Escape); });
+
+    Say("a rewarded ad loads, and its card shows over the game until it is closed");
+    game.Seconds(3.5f);
+    game.TapOn("Rewarded ad/Button");
+    ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") != nullptr; }, 1));
+    game.Frames(2);
+    Picture(game, folder, "15_an_ad");
+    game.Seconds(5.5f);
+    game.TapOn("Ad card/Card/Close");
+    ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") == nullptr; }, 1));
+
+    Say("walks up the hill to the lookout and looks through its telescope");
+    game.Tap(Key::Tab);
+    game.Frames(2);
+    ASSERT_TRUE(game.AimAt("Lookout"));
+    ASSERT_TRUE(game.WalkTo("Lookout", 2.2f, 60));
+    ASSERT_TRUE(IslandSteps::Interact(game, "Lookout"));
+    game.Seconds(0.5f);
+    Picture(game, folder, "16_the_lookouts_view");
+    game.Tap(Key::Escape);
+    game.Seconds(0.5f);
+
+    Say("goes down to the pier's root and along the beach to the boathouse, which is locked");
+    ASSERT_TRUE(IslandSteps::WalkBy(game, IslandSteps::BeachPath, folder));
+    ASSERT_TRUE(IslandSteps::UnlockTheBoathouse(game, folder));
+    Say("inside, the chest's panel trades with the bag");
+    ASSERT_TRUE(IslandSteps::WalkBy(game, {{50, 1.3f, 8.6f}, {53.2f, 1.3f, 10.4f}}, folder));
+    ASSERT_TRUE(IslandSteps::Interact(game, "Boathouse/Chest"));
+    EXPECT_TRUE(Active(game, "HUD/Inventory/Container panel"));
+    Picture(game, folder, "17_the_boathouse_chest");
+    game.TapOn("HUD/Inventory/Container panel/Close");
+    game.Frames(2);
+
+    Say("out to the quay: the dock's gate, its crane and the net over the jetty");
+    ASSERT_TRUE(IslandSteps::WalkBy(
+        game, {{50, 1.3f, 8.6f}, {46, 1.2f, 4}, {52, 1.2f, -6}, {59.5f, 1.25f, -2.6f}}, folder));
+    ASSERT_TRUE(game.AimAt("Crane/Arm/Hook"));
+    game.Seconds(0.3f);
+    Picture(game, folder, "18_the_dock");
+
+    Say("back along the beach to the buoy basket by the bell, a buoy in both hands");
+    ASSERT_TRUE(IslandSteps::WalkBy(game,
+                                    {{52, 1.2f, -6},
+                                     {45, 1.2f, -16},
+                                     {30, 1.2f, -28},
+                                     {16, 1.2f, -36},
+                                     {1, 1.2f, -40},
+                                     {0, 1.2f, -45},
+                                     {-4, 1.2f, -44}},
+                                    folder));
+    game.Tap(Key::Tab);
+    game.Frames(2);
+    game.ExpectLine("Logic not finished! {Pick Up}");  // taking a buoy says so, by the hands' wiring
+    ASSERT_TRUE(IslandSteps::TakeBuoy(game, "Buoy 1"));
+    ASSERT_TRUE(game.WalkTo("Buoy basket", 1.8f));
+    ASSERT_TRUE(game.AimAt("Buoy basket/Mouth"));
+    game.Frames(2);
+    EXPECT_TRUE(Active(game, "Carry buttons/Touch/Buttons/Let go button"));
+    Picture(game, folder, "19_a_buoy_for_the_basket");
     Say("that is all for now");
 }
