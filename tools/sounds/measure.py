@@ -11,7 +11,7 @@ and, for a loop, three figures of its seam: the jump from the last sample to the
 the slope there, and the treble in the few milliseconds around it, each as a multiple of what is usual
 elsewhere in the loop (1 or less is inaudible; a click shows as several).
 
-A file fails when it does not open as 16-bit PCM WAV at 22050 Hz, its peak comes within 1 dB of full
+A file fails when it does not open as 16-bit PCM WAV at 22050 Hz, its peak comes within 2 dB of full
 scale, it carries a DC offset, it is a one-shot that does not start and end at silence or lasts over
 4 s, or it is a loop whose seam stands out by any of the three figures.
 """
@@ -27,7 +27,7 @@ sys.path.insert(0, HERE)
 import synth  # noqa: E402
 
 SOUNDS = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sounds"))
-PEAK_LIMIT = synth.db(-1.0)
+PEAK_LIMIT = synth.db(-2.0)
 DC_LIMIT = 0.001  # -60 dBFS
 ONE_SHOT_LIMIT = 4.0  # seconds
 SEAM_LIMIT = 1.5  # times the usual
