@@ -66,7 +66,7 @@ def reel_click(rng):
         synth.add(out, voices.metal_click(rng, 2500.0 + 200.0 * k, 0.004, level), t)
     synth.add(out, voices.knock(rng, 900.0, 0.01, 0.8, 0.25), 0.0)
     # it answers every tap, so its edge is taken off: a tick, not a spark
-    return synth.lowpass(out, 4500.0) + synth.zeros(0.03)
+    return synth.svf(out, 4500.0, 0.6, "low") + synth.zeros(0.03)
 
 
 def catch_splash(rng):

@@ -220,7 +220,7 @@ def build(out_dir):
         ("net_haul", net_haul, -17.0),
         ("bell", bell, -14.0),
         ("water_splash", water_splash, -15.0),
-        ("pick_up", pick_up, -18.0),
+        ("pick_up", pick_up, -16.0),
         ("drop", drop, -18.0),
     ]
     for variant in range(3):
