@@ -28,7 +28,7 @@ import measure  # noqa: E402
 import music  # noqa: E402
 import world  # noqa: E402
 
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sounds"))
+OUT = measure.SOUNDS
 SCRIPTS = {"ambience": ambience, "music": music, "fishing": fishing, "economy": economy, "world": world,
            "interface": interface}
 BUDGET = 4 * 1024 * 1024  # the sounds' share of the game's 15 MB
