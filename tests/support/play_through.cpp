@@ -23,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_types.h"
+#include "support/sound_files.h"
 #include "support/without_gl.h"
 
 namespace {
@@ -440,6 +441,8 @@ std::filesystem::path PlayThrough::Screenshot(const std::filesystem::path& file)
 std::shared_ptr<Texture> PlayThrough::Capture() const { return DrawnNow().Capture(); }
 
 const RenderStats& PlayThrough::Stats() const { return DrawnNow().Stats(); }
+
+double PlayThrough::PeakDecibels() const { return ::PeakDecibels(_sound); }
 
 float PlayThrough::Loudness() {
     double sum = 0;

@@ -126,6 +126,8 @@ public:
     const RenderStats& Stats() const;
     /// How loud the sound of the frames since the last call was: the mix's root mean square, 0 to 1.
     float Loudness();
+    /// The largest sample of the same frames, in decibels of full scale.
+    double PeakDecibels() const;
 
 private:
     /// Frames are stepped without drawing, which is most of a frame's cost off screen; the game is drawn

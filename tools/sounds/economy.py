@@ -45,7 +45,7 @@ def no_money(rng):
 
 def build(out_dir):
     return synth.render(out_dir, "economy", [
-        ("coins", coins, -16.0),
+        ("coins", coins, -18.0),
         ("purchase", purchase, -15.0),
         ("no_money", no_money, -20.0),
     ])

@@ -65,7 +65,8 @@ def reel_click(rng):
     for k, (t, level) in enumerate(((0.0, 1.0), (0.016, 0.55), (0.031, 0.35))):
         synth.add(out, voices.metal_click(rng, 2500.0 + 200.0 * k, 0.004, level), t)
     synth.add(out, voices.knock(rng, 900.0, 0.01, 0.8, 0.25), 0.0)
-    return out + synth.zeros(0.03)
+    # it answers every tap, so its edge is taken off: a tick, not a spark
+    return synth.svf(out, 4500.0, 0.6, "low") + synth.zeros(0.03)
 
 
 def catch_splash(rng):

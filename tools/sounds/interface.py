@@ -42,8 +42,10 @@ def blip(rng):
 def build(out_dir):
     return synth.render(out_dir, "ui", [
         ("click", click, -20.0),
-        ("panel_open", panel(["A5", "D6"], [(0.0, 700.0), (0.2, 2600.0)]), -22.0),
-        ("panel_close", panel(["D6", "A5"], [(0.0, 2400.0), (0.2, 700.0)]), -22.0),
+        # Opening rises a fourth, closing falls a fifth to a lower note, so the two are not mistaken for
+        # each other; both sit just above the waves and the tune.
+        ("panel_open", panel(["A5", "D6"], [(0.0, 700.0), (0.2, 2600.0)]), -20.0),
+        ("panel_close", panel(["A5", "D5"], [(0.0, 2400.0), (0.2, 700.0)]), -21.0),
         ("slider_tick", slider_tick, -26.0),
         ("blip", blip, -21.0),
     ])

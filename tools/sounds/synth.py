@@ -469,7 +469,7 @@ def loudness(x, window=0.05):
     return math.sqrt(max(0.0, best) / w)
 
 
-HEADROOM = db(-1.0)  # no sample comes nearer full scale than this
+HEADROOM = db(-3.0)  # no sample comes nearer full scale than this, so that sounds played together have room
 
 
 def level_to(x, measured, level_db):

@@ -11,7 +11,7 @@ CRANE_TEETH = 16  # ratchet ticks a loop
 
 def door_open(rng):
     """The latch lifts, then the old door creaks round on its hinges."""
-    out = voices.metal_click(rng, 2100.0, 0.008, 0.5)
+    out = voices.metal_click(rng, 2100.0, 0.008, 0.3)
     synth.add(out, voices.knock(rng, 320.0, 0.02, 0.6, 0.15), 0.005)
     seconds = 0.95
     rate = synth.curve([(0.0, 70.0), (0.3, 135.0), (0.6, 160.0), (0.95, 105.0)], seconds)
@@ -89,8 +89,10 @@ def crane_ratchet(rng):
     for k in range(CRANE_TEETH):
         level = (1.0 if k % 2 == 0 else 0.75) * rng.uniform(0.85, 1.0)
         tick = voices.metal_click(rng, rng.uniform(1800.0, 2000.0), 0.01, level)
-        synth.add_wrapped(loop, tick, k * step + rng.uniform(-0.003, 0.003))
-        synth.add_wrapped(loop, voices.knock(rng, 380.0, 0.015, 0.6, 0.25 * level), k * step)
+        # half a tooth in, so that no tick starts right on the seam
+        at = (k + 0.5) * step
+        synth.add_wrapped(loop, tick, at + rng.uniform(-0.003, 0.003))
+        synth.add_wrapped(loop, voices.knock(rng, 380.0, 0.015, 0.6, 0.25 * level), at)
     groan = synth.noise(CRANE_LENGTH, rng)
     swell = [0.6 + 0.4 * v for v in synth.periodic_wander(rng, CRANE_LENGTH, (1, 2, 3))]
     groan = synth.circular(lambda x: synth.svf(synth.bandpass(x, 180.0, 2.0), 60.0, 0.7, "high"), groan)
@@ -218,11 +220,11 @@ def build(out_dir):
         ("net_haul", net_haul, -17.0),
         ("bell", bell, -14.0),
         ("water_splash", water_splash, -15.0),
-        ("pick_up", pick_up, -18.0),
+        ("pick_up", pick_up, -16.0),
         ("drop", drop, -18.0),
     ]
     for variant in range(3):
         sounds.append(("step_sand_%d" % (variant + 1), step_sand(variant), -24.0))
-        sounds.append(("step_wood_%d" % (variant + 1), step_wood(variant), -22.0))
+        sounds.append(("step_wood_%d" % (variant + 1), step_wood(variant), -19.0))
         sounds.append(("step_grass_%d" % (variant + 1), step_grass(variant), -25.0))
     return synth.render(out_dir, "world", sounds)

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, const std::string& shownName);
 
     float Length() const;
+    const std::vector<std::int16_t>& Samples() const { return _samples; }
+    int Channels() const { return _channels; }
     /// The sound device's buffer, made on first use; 0 without a device.
     unsigned Buffer() const;
 
