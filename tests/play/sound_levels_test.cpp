@@ -13,7 +13,7 @@ double Decibels(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
 bool Reeling(PlayThrough& game) { return game.Find("Fishing HUD/Reel/Panel").ActiveInHierarchy(); }
 }  // namespace
 
-TEST(SoundLevels, ACatchStandsWellOverTheWavesAndTheTuneAndTheMixKeepsItsHeadroom) {
+TEST(SoundLevels, ABiteAndACatchStandWellOverTheWavesAndTheTuneAndTheMixKeepsItsHeadroom) {
     PlayThrough game({.inputs = PlayThrough::Inputs::KeysAndMouse});
     game.Loudness();
     game.Seconds(10);  // the waves' loop, three waves breaking
@@ -25,6 +25,9 @@ TEST(SoundLevels, ACatchStandsWellOverTheWavesAndTheTuneAndTheMixKeepsItsHeadroo
 
     game.Tap(Key::E);
     ASSERT_TRUE(game.Until([&] { return Reeling(game); }, 7)) << "a bite";
+    game.Loudness();
+    game.Seconds(0.4f);
+    EXPECT_GT(Decibels(game.Loudness()) - bed, 6) << "the bite is heard over the waves";
     for (int click = 0; click < 12 && Reeling(game); ++click) {
         game.Click();
         game.Seconds(0.3f);

@@ -105,6 +105,7 @@ std::unique_ptr<Feedback> FeedbackKinds::Read(const Node& node, FieldContext& co
 void FeedbackPlayer::Describe(Type<FeedbackPlayer>& type) {
     type.Field("feedbacks", &FeedbackPlayer::feedbacks);
     type.Field("realTime", &FeedbackPlayer::realTime);
+    type.Field("playOnEnable", &FeedbackPlayer::playOnEnable);
     type.Operation("PlayFeedbacks", &FeedbackPlayer::PlayFeedbacks);
     type.Operation("StopFeedbacks", &FeedbackPlayer::StopFeedbacks);
     type.Operation("RestoreInitialValues", &FeedbackPlayer::RestoreInitialValues);
@@ -112,6 +113,13 @@ void FeedbackPlayer::Describe(Type<FeedbackPlayer>& type) {
 
 void FeedbackPlayer::OnCreate() {
     for (const auto& feedback : feedbacks) feedback->TargetOf(*this);
+}
+
+void FeedbackPlayer::OnEnable() {
+    if (!playOnEnable) return;
+    StopFeedbacks();
+    RestoreInitialValues();
+    PlayFeedbacks();
 }
 
 void FeedbackPlayer::PlayFeedbacks() {

@@ -160,7 +160,8 @@ struct FieldReader<std::unique_ptr<Feedback>> {
 class FeedbackPlayer : public Component {
 public:
     std::vector<std::unique_ptr<Feedback>> feedbacks;
-    bool realTime = false;  ///< Plays through pause and any time scale.
+    bool realTime = false;      ///< Plays through pause and any time scale.
+    bool playOnEnable = false;  ///< Plays anew each time its object turns active, as a panel that pops up.
 
     static void Describe(Type<FeedbackPlayer>& type);
 
@@ -170,6 +171,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 };
 
 template <typename V>

@@ -114,3 +114,31 @@ TEST_F(FeedbackPlayerTest, ContentNamesTheKindsAndAFlashWithoutColourIsReported)
     plain.GetComponent<FeedbackPlayer>()->PlayFeedbacks();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Plain has no picture or text for a colour flash"));
 }
+
+TEST_F(FeedbackPlayerTest, OneSetToPlayOnEnablePlaysFromTheStartEachTimeItsObjectShows) {
+    SceneObject& panel = game.Build(R"(
+- name: Panel
+  active: false
+  components:
+    FeedbackPlayer:
+      playOnEnable: true
+      feedbacks: [ScalePunch: {amount: [1, 1, 1], duration: 0.5, oscillations: 1}]
+)");
+    const auto panelScale = [&panel] { return panel.GetTransform().LocalScale().x; };
+    game.Frames(15, Frame);
+    EXPECT_EQ(panelScale(), 1) << "hidden, it waits";
+    panel.SetActive(true);
+    game.Frames(15, Frame);
+    EXPECT_NEAR(panelScale(), 1.5f, 1e-3f) << "shown, it plays";
+    panel.SetActive(false);
+    panel.SetActive(true);
+    game.Frames(15, Frame);
+    EXPECT_NEAR(panelScale(), 1.5f, 1e-3f) << "shown again mid-way, it starts again from rest";
+    game.Frames(30, Frame);
+    EXPECT_EQ(panelScale(), 1);
+
+    player->Object().SetActive(false);
+    player->Object().SetActive(true);
+    game.Frames(15, Frame);
+    EXPECT_EQ(scale(), 1) << "one without the setting plays only when told";
+}
