@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/world/waypoints.h"
 #include "support/play_through.h"
 #include "support/tackle_shop_walk.h"
 
@@ -51,6 +55,66 @@ const std::pair<const char*, const char*> Apart[] = {
     {"Markers/Tackle shop marker", "Walking controls/Stick/Ring"},
 };
 
+/// What a pin at the screen's edge may neither hide under nor cover.
+const char* const ClearOfPins[] = {
+    "HUD/Wallets",
+    "Fishing HUD/Luck and buttons/Luck",
+    "Ads/Rewarded ad",
+    "Pause/Pause button",
+    "Walking controls/Touch hint",
+    "Walking controls/Keys hint",
+    "HUD/Inventory/Bag",
+    "HUD/Inventory/Rod slot",
+    "HUD/Inventory/Held item",
+    "Markers/Tool hint",
+    "Fishing HUD/Luck and buttons/Auto fishing",
+    "Fishing HUD/Luck and buttons/Collection button",
+};
+
+const char* const PlaceMarkers[] = {"Markers/Fishmonger marker", "Markers/Tackle shop marker"};
+
+/// A marker's pin and the arrow beside it that points out toward the place, in screen pixels.
+std::vector<Rect> PinAndArrow(const PlayThrough& game, const std::string& marker) {
+    const Rect pin = On(game, marker);
+    const auto& point = *game.Find(marker + "/Pin/Arrow/Point").GetComponent<RectTransform>();
+    const float scale = point.GetCanvas()->ScaleFactor();
+    const Vector2 outward = glm::normalize(pin.Center() - game.ScreenSize() * 0.5f);
+    const Vector2 middle = pin.Center() + outward * std::abs(point.position.x) * scale;
+    const Vector2 half = point.size * 0.5f * scale;
+    return {pin, {middle - half, middle + half}};
+}
+
+/// The screen's edge nearest a point: 0 left, 1 right, 2 bottom, 3 top.
+int NearestEdge(Vector2 at, Vector2 screen) {
+    const float distances[] = {at.x, screen.x - at.x, at.y, screen.y - at.y};
+    return int(std::min_element(std::begin(distances), std::end(distances)) - std::begin(distances));
+}
+
+/// The way the player faces, in degrees: taken from the view's right, which stays level at any pitch.
+float Heading(const PlayThrough& game) {
+    const Vector3 right = game.View().GetTransform().Right();
+    return glm::degrees(std::atan2(-right.z, right.x));
+}
+
+/// Turns the player round on the spot in steps of some ten degrees, looking from high up to low
+/// down, and calls `check` at each step.
+void LookAllRound(PlayThrough& game, const std::function<void()>& check) {
+    const float before = Heading(game);
+    game.Look({100, 0});
+    game.Frames(2);
+    const float degreesPerPixel = std::remainder(Heading(game) - before, 360.f) / 100;
+    ASSERT_GT(degreesPerPixel, 0);
+    game.Look({0, 200 / degreesPerPixel});
+    for (int pitch = 0; pitch < 6; ++pitch) {
+        for (int step = 0; step < 36; ++step) {
+            game.Look({10 / degreesPerPixel, 0});
+            game.Frames(1);
+            check();
+        }
+        game.Look({0, -35 / degreesPerPixel});
+    }
+}
+
 /// Every graphic drawn on the screen that is neither the element nor inside it.
 std::vector<std::string> DrawnOver(const PlayThrough& game, const std::string& name) {
     const Transform& element = game.Find(name).GetTransform();
@@ -80,6 +144,8 @@ TEST(ScreenLayout, NothingOverlapsOnTheIslandOrAtTheTackleShopFromTheSmallestWin
     }
 
     ASSERT_TRUE(OpenTheTackleShop(game));
+    EXPECT_FALSE(game.Find("Markers/Tackle shop marker").ActiveInHierarchy())
+        << "the walk up to the counter put the shop's pin away, so it stands over nothing on the way back";
     for (auto [width, height] : Sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         game.Resize(width, height);
@@ -87,5 +153,34 @@ TEST(ScreenLayout, NothingOverlapsOnTheIslandOrAtTheTackleShopFromTheSmallestWin
         EXPECT_TRUE(Inside(On(game, "HUD/Tackle shop panel"), game.ScreenSize())) << "the shelves show whole";
         EXPECT_EQ(DrawnOver(game, "HUD/Tackle shop panel"), std::vector<std::string>{});
         EXPECT_EQ(DrawnOver(game, "HUD/View close button"), std::vector<std::string>{});
+    }
+}
+
+TEST(ScreenLayout, PinsOfPlacesOutOfViewKeepClearOfTheInterfaceAndOnTheScreenAllRound) {
+    PlayThrough game;
+    game.Seconds(1);
+    for (const char* mode : {"touch", "mouse"}) {
+        for (auto [width, height] : Sizes) {
+            SCOPED_TRACE(std::string(mode) + " " + std::to_string(width) + "x" + std::to_string(height));
+            game.Resize(width, height);
+            game.Frames(2);
+            bool edgesSeen[4] = {};
+            LookAllRound(game, [&] {
+                for (const char* marker : PlaceMarkers) {
+                    if (!game.Find(marker).GetComponent<Waypoint>()->PositionData().IsOnBorder) continue;
+                    const std::vector<Rect> pinAndArrow = PinAndArrow(game, marker);
+                    edgesSeen[NearestEdge(pinAndArrow[0].Center(), game.ScreenSize())] = true;
+                    EXPECT_TRUE(Inside(pinAndArrow[1], game.ScreenSize())) << marker << "'s arrow";
+                    for (const char* element : ClearOfPins) {
+                        if (!game.Find(element).ActiveInHierarchy()) continue;
+                        for (const Rect& part : pinAndArrow)
+                            EXPECT_FALSE(Overlap(part, On(game, element))) << marker << " / " << element;
+                    }
+                }
+            });
+            EXPECT_TRUE(edgesSeen[0] && edgesSeen[1] && edgesSeen[2] && edgesSeen[3])
+                << "pins went all round";
+        }
+        game.Tap(Key::Tab);
     }
 }

@@ -31,6 +31,15 @@ void Waypoint::OnLateFrame() {
     if (IsEnabled()) PlaceOnScreen(_positionData.OnScreenPosition);
 }
 
+namespace {
+/// Screen pixels per unit of the interface the object is part of; 1 outside any.
+float PixelsPerUnit(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+}  // namespace
+
 void Waypoint::PlaceOnScreen(Vector2 pixel) {
     auto* rect = Object().GetComponent<RectTransform>();
     if (!rect) {
@@ -38,8 +47,7 @@ void Waypoint::PlaceOnScreen(Vector2 pixel) {
         return;
     }
     // An interface element sits in canvas units from its anchors, so the pixel is taken back there.
-    const Canvas* canvas = rect->GetCanvas();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const float scale = PixelsPerUnit(Object());
     const Rect parent = rect->ParentRect();
     const Vector2 anchor = parent.At((rect->anchorMin + rect->anchorMax) * 0.5f);
     rect->position = pixel / scale - anchor;
@@ -68,7 +76,9 @@ void WaypointPositionCalculator::OnFrame() {
 void WaypointPositionCalculator::TakeScreenSize() {
     _screenSize = Screen::Size();
     _screenCentre = Vector2(_screenSize) * 0.5f;
-    _screenBounds = _screenCentre - boundsOffset;
+    // On an interface the inset grows and shrinks with it, so the pins keep the same place beside
+    // the rest of the interface at every window size.
+    _screenBounds = _screenCentre - boundsOffset * PixelsPerUnit(Object());
 }
 
 WaypointPositionData WaypointPositionCalculator::GetWaypointPositionDataStatic(const Transform* target) {

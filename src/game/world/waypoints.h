@@ -48,8 +48,10 @@ private:
 class WaypointPositionCalculator : public Component {
 public:
     Ref<Camera> mainCamera;
-    Vector2 boundsOffset{0};  ///< Inset of the border from the screen's edges, in pixels per axis.
-    float offsetBorder = 0;   ///< A target nearer an edge than this counts as out of view.
+    /// Inset of the border from the screen's edges per axis: in the units of the interface the
+    /// calculator is part of, else in pixels.
+    Vector2 boundsOffset{0};
+    float offsetBorder = 0;  ///< A target nearer an edge than this counts as out of view.
 
     static void Describe(Type<WaypointPositionCalculator>& type);
     static WaypointPositionCalculator* Instance();

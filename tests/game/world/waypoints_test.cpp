@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -117,6 +118,31 @@ TEST_F(WaypointTest, MarkersSitOnVisibleTargetsAndOnTheRightEdgeForOthersAtEvery
         EXPECT_NEAR(MarkerAt({0, 20, 5}).y, centre.y + edge.y, 0.05f) << at << "above";
         EXPECT_NEAR(MarkerAt({-5, 0, -10}).x, centre.x - edge.x, 0.05f) << at << "behind on the left";
         ExpectNear(MarkerAt({0, 0, -10}), {centre.x, centre.y - edge.y}, at + "straight behind");
+    }
+}
+
+TEST(WaypointInterface, OnAnInterfaceTheBorderIsInsetInItsUnitsAtEverySize) {
+    TestGame game;
+    game.Build(R"(
+- name: Camera
+  components:
+    Camera: {}
+- name: Markers
+  components:
+    RectTransform: {}
+    Canvas: {fitReference: true}
+    WaypointPositionCalculator: {mainCamera: Camera, boundsOffset: [100, 50], offsetBorder: 10}
+- {name: Target, position: [0, 40, 5]}
+- name: Marker
+  components:
+    Waypoint: {target: Target}
+)");
+    const Waypoint& marker = *World::Current().Find("Marker")->GetComponent<Waypoint>();
+    // The reference window is 1280x720: half of it, then twice it.
+    for (auto [width, height, scale] : {std::tuple{640, 360, 0.5f}, {2560, 1440, 2.f}}) {
+        SetScreen(width, height);
+        game.Frames(2);
+        EXPECT_NEAR(marker.PositionData().OnScreenPosition.y, height - 50 * scale, 0.05f) << width;
     }
 }
 
