@@ -179,7 +179,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     game.Seconds(0.5f);
     EXPECT_FALSE(Active(game, "Fishing HUD/Collection"));
 
-    Say("walks down the pier and round to the tackle shop's counter, and leans on it");
+    Say("walks down the pier and over the sand to the tackle shop's counter, and leans on it");
     ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     Picture(game, folder, "11_the_tackle_shop");
     EXPECT_FALSE(Active(game, "Walking controls")) << "no stick or touch buttons over the shelves";
