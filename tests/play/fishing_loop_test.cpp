@@ -288,7 +288,7 @@ TEST_P(FishingLoop, FromNothingToABoughtRodAndFloatWithMoneyPurchasesCollectionA
     ASSERT_GE(earned, RodAndFloatPrice);
 
     ASSERT_TRUE(
-        WalkAlong({{-10.6f, 1.2f, -44.5f}, {-4, 1.2f, -44}, {12.5f, 1.2f, -44.5f}, {11.7f, 1.2f, -48.04f}}))
+        WalkAlong({{-10.6f, 1.2f, -44.5f}, {-4, 1.2f, -44}, {3, 1.2f, -48.04f}, {6.1f, 1.2f, -48.04f}}))
         << "to the tackle shop's counter, at " << Where();
     ASSERT_TRUE(game->AimAt("Tackle shop/Counter"));
     Interact();
@@ -304,8 +304,7 @@ TEST_P(FishingLoop, FromNothingToABoughtRodAndFloatWithMoneyPurchasesCollectionA
     game->Seconds(0.5f);
     EXPECT_FALSE(Shows("HUD/Tackle shop panel"));
 
-    ASSERT_TRUE(WalkAlong({{12.5f, 1.2f, -44.5f}, {0, 1.2f, -50}, {0, 1.2f, -64}}))
-        << "onto the pier, at " << Where();
+    ASSERT_TRUE(WalkAlong({{0, 1.2f, -50}, {0, 1.2f, -64}})) << "onto the pier, at " << Where();
     ASSERT_TRUE(game->AimAt(Mark({14, 0, -70}).Name())) << "the water beside the pier";
     Act(game->Find("HUD/Inventory/Rod slot").GetTransform().Child(0).Object(), Key::Digit1);
     const auto* inHand = PlayerData::ItemsHandObject()->GetComponentInChildren<FishingRodItem3DView>();

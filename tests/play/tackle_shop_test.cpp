@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -16,6 +20,10 @@
 #include "support/tackle_shop_walk.h"
 
 namespace {
+// Where the shop stands and which way its counter faces (the world's -x).
+constexpr float CounterEdgeX = 7.3f;
+constexpr float ShopZ = -48.04f;
+
 Rect RectOf(const SceneObject& object) { return object.GetComponent<RectTransform>()->ScreenRect(); }
 
 bool Within(const SceneObject& object, const SceneObject& ancestor) {
@@ -56,7 +64,89 @@ void ExpectTidy(PlayThrough& game, const std::string& size) {
         }
     }
 }
+
+/// Turns the view to look along a heading (degrees, 0 along +z, 90 along +x), pitched down by `down`.
+bool Look(PlayThrough& game, float heading, float down) {
+    const Vector3 eye = game.View().GetTransform().Position();
+    const float h = glm::radians(heading), p = glm::radians(down);
+    SceneObject& mark = World::Current().CreateObject("Where the player looks");
+    mark.GetTransform().SetPosition(
+        eye + 4.f * Vector3(std::sin(h) * std::cos(p), -std::sin(p), std::cos(h) * std::cos(p)));
+    const bool turned = game.AimAt(mark.Name());
+    Destroy(mark);
+    game.Frames(2);
+    return turned;
+}
+
+/// The near plane's corners that lie beyond a wall: whatever a corner pokes through is seen from behind.
+int CornersThroughAWall(PlayThrough& game) {
+    const Camera& camera = game.View();
+    const Transform& eye = camera.GetTransform();
+    const float halfHeight = camera.NearPlane() * std::tan(glm::radians(camera.fieldOfView) / 2);
+    int through = 0;
+    for (const Vector2 corner : {Vector2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
+        const Vector3 toCorner = eye.Rotation() * Vector3(corner.x * halfHeight * camera.Aspect(),
+                                                          corner.y * halfHeight, camera.NearPlane());
+        if (Physics::Raycast(eye.Position(), toCorner, glm::length(toCorner), {}, QueryTriggers::Ignore))
+            ++through;
+    }
+    return through;
+}
 }  // namespace
+
+TEST(TackleShop, TheCounterLightsTheCrosshairFromWhereverAPlayerStandsBeforeItAndLooksAtIt) {
+    PlayThrough game({.inputs = PlayThrough::Inputs::KeysAndMouse});
+    game.Tap(Key::Tab);
+    ASSERT_TRUE(game.WalkAlong({{0, 1.2f, -50}, {3, 1.2f, ShopZ}})) << "off the pier towards the shop";
+    struct Stand {
+        const char* where;
+        float x;  ///< Where the player stops, or nothing to walk on until the counter stops them.
+        std::vector<float> looksDown;
+    };
+    for (const Stand& stand :
+         {Stand{"a few steps back", 4.9f, {-5, 0, 8, 15}}, Stand{"a step away", 6.1f, {0, 8, 20, 30}},
+          Stand{"leaning on it", CounterEdgeX, {0, 10, 30, 50}}}) {
+        if (stand.x < CounterEdgeX) {
+            ASSERT_TRUE(game.WalkAlong({{stand.x, 1.2f, ShopZ}}, 0.2f)) << stand.where;
+        } else {
+            ASSERT_TRUE(Look(game, 90, 0));
+            game.Hold(Key::W, 1);
+        }
+        const float away = CounterEdgeX - game.View().GetTransform().Position().x;
+        for (const float down : stand.looksDown) {
+            ASSERT_TRUE(Look(game, 90, down));
+            EXPECT_TRUE(game.Find("Crosshair/Possible").ActiveInHierarchy())
+                << stand.where << ", " << away << " m from the counter, looking " << down << " degrees down";
+        }
+    }
+}
+
+TEST(TackleShop, NoWallOfTheHutIsSeenThroughWhenThePlayerJumpsAtTheCounter) {
+    // Leaning on the counter at a slant slides the player along it; a jump from there, standing or
+    // crouched, goes up against the shutter and the roof with the boards close to the eyes. The widest
+    // screen shows the most to the sides.
+    PlayThrough game({.width = 1680, .height = 720, .inputs = PlayThrough::Inputs::KeysAndMouse});
+    game.Tap(Key::Tab);
+    ASSERT_TRUE(game.WalkAlong({{0, 1.2f, -50}, {3, 1.2f, ShopZ}, {6.1f, 1.2f, ShopZ}}));
+    for (const float heading : {90.f, 36.f, 144.f}) {
+        ASSERT_TRUE(Look(game, heading, 0));
+        game.Hold(Key::W, 1);
+    }
+    ASSERT_TRUE(Look(game, 90, 0));
+    for (const bool crouched : {false, true}) {
+        game.Press(Key::W);
+        if (crouched) game.Tap(Key::C);
+        game.Tap(Key::Space);
+        int worst = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            game.Frames(1);
+            worst = std::max(worst, CornersThroughAWall(game));
+        }
+        if (crouched) game.Tap(Key::C);
+        game.Release(Key::W);
+        EXPECT_EQ(worst, 0) << (crouched ? "crouched" : "standing");
+    }
+}
 
 TEST(TackleShop, TheShelvesStayTidyAndTakeTheirTapsFromSmallToWideScreens) {
     const PictureFolder folder;

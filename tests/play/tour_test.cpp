@@ -189,7 +189,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     const auto collectionKey = [&] { game.Tap(Key::B); };
     PanelPicture(game, folder, "Fishing HUD/Collection", "10_the_collection", collectionKey, collectionKey);
 
-    Say("walks down the pier and round to the tackle shop's counter, and leans on it");
+    Say("walks down the pier and over the sand to the tackle shop's counter, and leans on it");
     ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
     Picture(game, folder, "11_the_tackle_shop");
     EXPECT_FALSE(Active(game, "Walking controls")) << "no stick or touch buttons over the shelves";

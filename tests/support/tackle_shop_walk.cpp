@@ -5,9 +5,7 @@
 #include "support/play_through.h"
 
 bool OpenTheTackleShop(PlayThrough& game) {
-    if (!game.WalkAlong({{0, 1.2f, -50}, {0, 1.2f, -44}, {12.5f, 1.2f, -44.5f}, {11.7f, 1.2f, -48.04f}}))
-        return false;
-    if (!game.AimAt("Tackle shop/Counter")) return false;
+    if (!game.WalkAlong({{0, 1.2f, -50}, {3, 1.2f, -48.04f}, {6.1f, 1.2f, -48.04f}})) return false;
     if (game.ByTouch())
         game.TapOn("Walking controls/Interact slot/Interact button");
     else
