@@ -104,7 +104,7 @@ RODS = {
         "length": 1.8, "grip": _stripes(P.ROPE, mk.shade(P.ROPE, 0.8), 3), "seat": P.WOOD_DARK,
         "cap": P.WOOD_DARK, "foregrip": P.ROPE,
         "blank": [C("#d2b577"), C("#c8a865")] * 6, "guides": 5, "guide": P.METAL, "wrap": P.ROPE,
-        "bands": [(0.22 + 0.27 * k, C("#8f7440")) for k in range(1, 6)],
+        "bands": [(0.22 + 0.27 * k, C("#8f7440")) for k in range(1, 5)],
         "reel": lambda: _centre_pin_reel(P.WOOD, P.METAL)},
     "rod_fiberglass": {
         "length": 1.95, "grip": [P.CORK] * 3, "seat": P.BLACK, "cap": P.BLACK, "foregrip": P.CORK,
