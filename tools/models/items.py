@@ -104,7 +104,7 @@ RODS = {
         "length": 1.8, "grip": _stripes(P.ROPE, mk.shade(P.ROPE, 0.8), 3), "seat": P.WOOD_DARK,
         "cap": P.WOOD_DARK, "foregrip": P.ROPE,
         "blank": [C("#d2b577"), C("#c8a865")] * 6, "guides": 5, "guide": P.METAL, "wrap": P.ROPE,
-        "bands": [(0.22 + 0.27 * k, C("#8f7440")) for k in range(1, 6)],
+        "bands": [(0.22 + 0.27 * k, C("#8f7440")) for k in range(1, 5)],
         "reel": lambda: _centre_pin_reel(P.WOOD, P.METAL)},
     "rod_fiberglass": {
         "length": 1.95, "grip": [P.CORK] * 3, "seat": P.BLACK, "cap": P.BLACK, "foregrip": P.CORK,
@@ -142,12 +142,16 @@ def bobber_classic():
 
 
 def bobber_slim():
-    """A slim pencil float 12 cm long: a green body, a white band and an orange tip."""
-    prof = [(0.0, -0.06), (0.004, -0.055), (0.009, -0.02), (0.01, 0.0), (0.008, 0.02), (0.0035, 0.03),
-            (0.0035, 0.05), (0.0035, 0.065), (0.0, 0.068)]
-    cols = [P.BLACK, P.PAINT_GREEN, P.PAINT_GREEN, P.PAINT_WHITE, P.PAINT_WHITE, P.PAINT_WHITE, C("#f26a1b"),
-            C("#f26a1b")]
-    return mk.lathe(prof, 8, cols)
+    """A slim pencil float 14 cm long: a green body, a white shoulder and a long orange antenna with a
+    white band and a ball on top, so that the slim float still shows at the rod's tip and a cast away."""
+    orange = C("#ff6418")
+    prof = [(0.0, -0.065), (0.004, -0.06), (0.011, -0.025), (0.012, 0.0), (0.01, 0.014), (0.0065, 0.024),
+            (0.0065, 0.04), (0.0065, 0.052), (0.0065, 0.068), (0.0, 0.07)]
+    cols = [P.BLACK, C("#3f9a48"), C("#3f9a48"), P.PAINT_WHITE, P.PAINT_WHITE, orange, P.PAINT_WHITE, orange,
+            orange]
+    m = mk.lathe(prof, 8, cols)
+    m.add(mk.sphere(0.012, 4, 8, C("#ff4420")).move(0, 0.074, 0))
+    return m
 
 
 def bobber_glowing():

@@ -96,6 +96,18 @@ def crosshair():
     return c
 
 
+def catch_burst():
+    """192 x 192: a soft glow with twelve rays, white, for the catch card to tint with the catch's rarity
+    behind its picture."""
+    c = Canvas(192, 192)
+    for k in range(12):
+        a = 30 * k
+        c.fill(Polygon([polar(96, 96, 22, a - 9), polar(96, 96, 94, a - 4), polar(96, 96, 94, a + 4),
+                        polar(96, 96, 22, a + 9)], round=1.5), with_alpha(WHITE, 0.55))
+    c.fill_by_distance(Circle(96, 96, 18), WHITE, lambda d: 0.9 if d < 0 else max(0.0, 0.9 - d / 58.0), 58)
+    return c
+
+
 def progress_ring():
     """128 x 128: a plain white ring, radius 54 and 12 wide, for the interface to fill round."""
     c = Canvas(128, 128)
@@ -246,6 +258,7 @@ SPRITES = {
     "ui/slot_selected.png": lambda: slot(True),
     "ui/crosshair.png": crosshair,
     "ui/progress_ring.png": progress_ring,
+    "ui/catch_burst.png": catch_burst,
     "ui/reel_frame.png": reel_frame,
     "ui/reel_fill.png": reel_fill,
     "ui/luck_frame.png": luck_frame,

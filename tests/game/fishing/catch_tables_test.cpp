@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/random.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "game/fishing/fishing_items.h"
 #include "game/inventory/items_probabilities.h"
 #include "support/test_game.h"
@@ -77,4 +81,22 @@ TEST(CatchTables, LuckMakesEveryRarerFishLikelierAndJunkRarerAndNothingCaughtSel
         }
     }
     EXPECT_GT(junkRows, 0) << "a little junk bites too";
+}
+
+TEST(CatchTables, EveryFishIsHeldAndLiesLooseAsItsOwnModel) {
+    auto files = ShippedFishing();
+    files.merge(ShippedFiles({"templates", "models/fish", "models/structures"}));
+    TestGame game(files);
+    std::set<const Model*> looks;
+    const auto fish = Resources::FindAll<FishItemConfig>("ItemConfigs/fish");
+    ASSERT_EQ(fish.size(), 15u);
+    for (const auto& kind : fish) {
+        ASSERT_TRUE(kind->HandViewPrefab && kind->WorldItemPrefab) << kind->PublicName;
+        const SceneObject& held = Instantiate(*kind->HandViewPrefab.asset);
+        const SceneObject& loose = Instantiate(*kind->WorldItemPrefab.asset);
+        const Model* model =
+            loose.GetTransform().Find("Model")->Object().GetComponent<MeshRenderer>()->model.get();
+        EXPECT_EQ(held.GetComponent<MeshRenderer>()->model.get(), model) << kind->PublicName;
+        EXPECT_TRUE(looks.insert(model).second) << kind->PublicName << " looks like another fish";
+    }
 }

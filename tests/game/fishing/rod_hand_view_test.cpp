@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+#include "engine/content/instantiate.h"
+#include "engine/content/resources.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "fishing_scene.h"
+#include "game/fishing/fishing_items.h"
 #include "game/inventory/current_item_3d_view.h"
+#include "support/test_game.h"
 
 namespace {
 // The rod's model: the tip 1 m up, the float beside it; a throw waits 0.5 s, then takes 1 s.
@@ -115,4 +120,19 @@ TEST_F(RodHandViewTest, TheFloatBobsOnForeverFromSpotToSpotWithinItsReachAndDept
     ASSERT_EQ(hopEnds.size(), 4u);
     for (std::size_t i = 1; i < hopEnds.size(); ++i)
         EXPECT_NE(hopEnds[i], hopEnds[i - 1]) << "it still goes on to new spots after many hops";
+}
+
+TEST(ShippedRods, EachRodHoldsItsLineAndItsFloatAtTheEndOfItsOwnModel) {
+    TestGame game(ShippedFiles({"ItemConfigs/rods", "sprites/items", "templates/fishing",
+                                "templates/fishing/rods", "models/tackle", "animations"}));
+    const auto rods = Resources::FindAll<FishingRodConfig>("ItemConfigs/rods");
+    ASSERT_EQ(rods.size(), 5u);
+    for (const auto& rod : rods) {
+        const Transform& view = Instantiate(*rod->HandViewPrefab.asset).GetTransform();
+        const Bounds& model = view.Find("Model")->Object().GetComponent<MeshRenderer>()->model->GetBounds();
+        const Vector3 tip = view.Find("Model/Tip")->LocalPosition();
+        EXPECT_NEAR(tip.z, model.max.z, 0.005f) << rod->PublicName << ": the line leaves from the rod's end";
+        EXPECT_EQ(view.Find("Float")->LocalPosition(), tip)
+            << rod->PublicName << ": the float hangs at the tip";
+    }
 }
