@@ -73,6 +73,12 @@ std::vector<std::string> Purchased(const SceneObject& shopObject) {
 class FishingLoop : public ::testing::TestWithParam<bool> {
 protected:
     static constexpr int RodAndFloatPrice = 150 + 300;
+    /// The fishmonger's counter looks at the pier's root: a mark on that line short of its selling
+    /// place, which a player by keys reaches without turning inside it; one within it; and one beside
+    /// the barrel at the counter's left, just clear of it.
+    static constexpr Vector3 BeforeTheCounter{-4.9f, 1.2f, -51.07f};
+    static constexpr Vector3 AtTheCounter{-6.86f, 1.2f, -49.69f};
+    static constexpr Vector3 BeforeTheBarrel{-9.11f, 1.2f, -52.02f};
 
     bool ByTouch() const { return GetParam(); }
 
@@ -129,12 +135,12 @@ protected:
     }
 
     /// Walks from mark to mark, round the buildings. A sell panel frees the cursor, and then the
-    /// mouse cannot look: by keys the player first walks on out of it.
+    /// mouse cannot look: by keys the player first steps back out of it.
     bool WalkAlong(const std::vector<Vector3>& places) {
         if (!ByTouch() && Input::GetCursorLockMode() != CursorLockMode::Locked) {
-            game->Press(Key::W);
+            game->Press(Key::S);
             game->Until([] { return Input::GetCursorLockMode() == CursorLockMode::Locked; }, 3);
-            game->Release(Key::W);
+            game->Release(Key::S);
         }
         return game->WalkAlong(places);
     }
@@ -220,7 +226,7 @@ protected:
         EXPECT_EQ(Money(), money + price);
     }
 
-    /// From behind the stall, one fish of the stack in slot 1 thrown into the barrel's mouth.
+    /// From in front of the barrel, one fish of the stack in slot 1 thrown into its mouth.
     void ThrowOneIntoTheBarrel() {
         const auto& stack = Bag().Slots()[1]->ItemsVolume();
         ASSERT_GT(stack->Count, 0) << "a second stack to throw from";
@@ -273,22 +279,20 @@ TEST_P(FishingLoop, FromNothingToABoughtRodAndFloatWithMoneyPurchasesCollectionA
     if (HasFatalFailure()) return;
 
     ASSERT_TRUE(game->WalkAlong({{0, 1.2f, -54.54f}}, 3)) << "down the pier";
-    ASSERT_TRUE(WalkAlong({{-4, 1.2f, -44}, {-8.5f, 1.2f, -44.5f}, {-10.6f, 1.2f, -48.5f}}))
-        << "to the fishmonger's counter, at " << Where();
+    ASSERT_TRUE(WalkAlong({{0, 1.2f, -54.54f}, BeforeTheCounter, AtTheCounter}))
+        << "off the pier's end and across the beach to the fishmonger's counter, at " << Where();
     game->Seconds(0.3f);
+    EXPECT_FALSE(Shows("Markers/Fishmonger marker")) << "its marker is put away at the counter";
     SellInHand();
-    ASSERT_TRUE(WalkAlong({{-10.8f, 1.2f, -51.4f}, {-7.9f, 1.2f, -51.8f}}))
-        << "round the stall to the barrel, at " << Where();
+    ASSERT_TRUE(WalkAlong({BeforeTheBarrel})) << "a few steps aside to the barrel, at " << Where();
     ThrowOneIntoTheBarrel();
-    ASSERT_TRUE(WalkAlong({{-10.8f, 1.2f, -51.4f}, {-10.6f, 1.2f, -48.5f}}))
-        << "back to the counter, at " << Where();
+    ASSERT_TRUE(WalkAlong({AtTheCounter})) << "back to the counter, at " << Where();
     game->Seconds(0.3f);
     SellAll();
     const int earned = Money();
     ASSERT_GE(earned, RodAndFloatPrice);
 
-    ASSERT_TRUE(
-        WalkAlong({{-10.6f, 1.2f, -44.5f}, {-4, 1.2f, -44}, {3, 1.2f, -48.04f}, {6.1f, 1.2f, -48.04f}}))
+    ASSERT_TRUE(WalkAlong({{-3, 1.2f, -50}, {-4, 1.2f, -44}, {3, 1.2f, -48.04f}, {6.1f, 1.2f, -48.04f}}))
         << "to the tackle shop's counter, at " << Where();
     ASSERT_TRUE(game->AimAt("Tackle shop/Counter"));
     Interact();

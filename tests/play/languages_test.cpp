@@ -8,7 +8,6 @@
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/image.h"
@@ -154,14 +153,9 @@ TEST(Languages, TheFishmongersBoardIsPaintedInTheChosenLanguage) {
     PlayThrough game({.saveFolder = save.Path()});
     const auto board = [&] { return game.Find("Fishmonger/Sign").GetComponent<Image>()->sprite; };
     EXPECT_EQ(board(), Resources::Find<Texture>("sprites/signs/fish_ru.png"));
-    // Down the pier and round to the stall's front, a few steps back from its counter.
+    // Down the pier and on toward the stall, which faces its root, to a few steps short of the counter.
     ASSERT_TRUE(game.WalkTo("Pier", 3));
-    int marks = 0;
-    for (const Vector3 at : {Vector3{-4, 1.2f, -44}, {-8.5f, 1.2f, -44.5f}, {-13.5f, 1.2f, -48.5f}}) {
-        SceneObject& mark = World::Current().CreateObject("Walk mark " + std::to_string(++marks));
-        mark.GetTransform().SetPosition(at);
-        ASSERT_TRUE(game.WalkTo(mark.Name(), 0.6f, 40));
-    }
+    ASSERT_TRUE(game.WalkAlong({{0, 1.2f, -54.54f}, {-5.2f, 1.2f, -50.8f}}));
     ASSERT_TRUE(game.AimAt("Fishmonger/Sign"));
     game.Frames(2);
     game.Screenshot(folder / "language_Russian_fishmonger.png");

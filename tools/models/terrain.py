@@ -78,7 +78,7 @@ def _layout():
     places = {
         # the pier: 5 m over the beach and 25 m out over the water, pointing south
         "pier": {"position": (sx, 1.2, sz + 5.0), "yaw": 180.0, "length": 30.0},
-        "fishmonger": {"position": (sx - 8.5, None, sz + 11.0), "yaw": 90.0, "flat": 4.0},
+        "fishmonger": {"position": (sx - 8.5, None, sz + 11.0), "yaw": 125.0, "flat": 4.0},
         "tackle_shop": {"position": (sx + 9.0, None, sz + 11.5), "yaw": 270.0, "flat": 4.5},
         "boathouse": {"position": (ex - 9.0, 1.25, ez + 7.5), "yaw": 270.0, "flat": 6.0},
         # the stone quay with its basin; the gate closes the basin's mouth 12 m out
