@@ -25,6 +25,7 @@
 #include "game/inventory/inventory_presenter.h"
 #include "game/inventory/item_instance.h"
 #include "support/bag_contents.h"
+#include "support/island_steps.h"
 #include "support/picture_folder.h"
 #include "support/play_through.h"
 #include "support/temp_folder.h"
@@ -73,11 +74,7 @@ std::vector<std::string> Purchased(const SceneObject& shopObject) {
 class FishingLoop : public ::testing::TestWithParam<bool> {
 protected:
     static constexpr int RodAndFloatPrice = 150 + 300;
-    /// The fishmonger's counter looks at the pier's root: a mark on that line short of its selling
-    /// place, which a player by keys reaches without turning inside it; one within it; and one beside
-    /// the barrel at the counter's left, just clear of it.
-    static constexpr Vector3 BeforeTheCounter{-4.9f, 1.2f, -51.07f};
-    static constexpr Vector3 AtTheCounter{-6.86f, 1.2f, -49.69f};
+    /// Beside the barrel at the fishmonger's counter's left, just clear of it.
     static constexpr Vector3 BeforeTheBarrel{-9.11f, 1.2f, -52.02f};
 
     bool ByTouch() const { return GetParam(); }
@@ -279,14 +276,15 @@ TEST_P(FishingLoop, FromNothingToABoughtRodAndFloatWithMoneyPurchasesCollectionA
     if (HasFatalFailure()) return;
 
     ASSERT_TRUE(game->WalkAlong({{0, 1.2f, -54.54f}}, 3)) << "down the pier";
-    ASSERT_TRUE(WalkAlong({{0, 1.2f, -54.54f}, BeforeTheCounter, AtTheCounter}))
+    ASSERT_TRUE(WalkAlong(IslandSteps::ToTheFishmongersCounter))
         << "off the pier's end and across the beach to the fishmonger's counter, at " << Where();
     game->Seconds(0.3f);
     EXPECT_FALSE(Shows("Markers/Fishmonger marker")) << "its marker is put away at the counter";
     SellInHand();
     ASSERT_TRUE(WalkAlong({BeforeTheBarrel})) << "a few steps aside to the barrel, at " << Where();
     ThrowOneIntoTheBarrel();
-    ASSERT_TRUE(WalkAlong({AtTheCounter})) << "back to the counter, at " << Where();
+    ASSERT_TRUE(WalkAlong({IslandSteps::ToTheFishmongersCounter.back()}))
+        << "back to the counter, at " << Where();
     game->Seconds(0.3f);
     SellAll();
     const int earned = Money();

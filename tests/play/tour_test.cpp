@@ -189,16 +189,27 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     const auto collectionKey = [&] { game.Tap(Key::B); };
     PanelPicture(game, folder, "Fishing HUD/Collection", "10_the_collection", collectionKey, collectionKey);
 
-    Say("walks down the pier and over the sand to the tackle shop's counter, and leans on it");
+    Say("walks off the pier to the fishmonger's counter, which offers to buy the whole catch, and sells it");
+    ASSERT_TRUE(game.WalkAlong(IslandSteps::ToTheFishmongersCounter));
+    game.Frames(2);
+    EXPECT_FALSE(Active(game, "Markers/Fishmonger marker")) << "its marker is put away there";
+    ASSERT_TRUE(Active(game, "HUD/Sell panels/Sell all"));
+    Picture(game, folder, "11_the_fishmonger");
+    game.TapOn("HUD/Sell panels/Sell all");
+    game.Frames(3);
+    const int sold = MoneyWallet::Instance()->GetBalance();
+    EXPECT_GT(sold, 0) << "the pike is sold";
+
+    Say("walks over the sand to the tackle shop's counter, and leans on it");
     ASSERT_TRUE(OpenTheTackleShop(game)) << "the shelves are open";
-    Picture(game, folder, "11_the_tackle_shop");
+    Picture(game, folder, "12_the_tackle_shop");
     EXPECT_FALSE(Active(game, "Walking controls")) << "no stick or touch buttons over the shelves";
     EXPECT_FALSE(Active(game, "Fishing HUD/Luck and buttons"));
     EXPECT_FALSE(Active(game, "Markers"));
     EXPECT_FALSE(Active(game, "Player/Camera rig/Hand")) << "no rod poking into the view";
 
     Say("buys the fiberglass rod and the slim float, which go to use at once, and steps back");
-    MoneyWallet::Instance()->Deposite(450);  // as if the catch had been sold
+    MoneyWallet::Instance()->Deposite(450 - sold);  // as if more had been caught and sold
     const Transform& rods = game.Find("HUD/Tackle shop panel/Rods").GetTransform();
     const Transform& floats = game.Find("HUD/Tackle shop panel/Floats").GetTransform();
     game.TapScreen(Middle(rods.Child(1)));
@@ -215,7 +226,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
               Resources::Find<Model>("models/tackle/rod_fiberglass.glb"));
     EXPECT_EQ(game.Find(rod + "Float/Bob/Look/Bobber").GetComponent<MeshRenderer>()->model,
               Resources::Find<Model>("models/tackle/bobber_slim.glb"));
-    Picture(game, folder, "12_the_new_rod_in_hand");
+    Picture(game, folder, "13_the_new_rod_in_hand");
     Say("that is all for now");
 }
 

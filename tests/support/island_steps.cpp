@@ -22,6 +22,8 @@
 namespace IslandSteps {
 const std::vector<Vector3> BeachPath = {{0, 1.2f, -45}, {12, 1.2f, -38}, {28, 1.2f, -22},
                                         {40, 1.2f, -6}, {46, 1.2f, 4},   {46.5f, 1.2f, 8.6f}};
+const std::vector<Vector3> ToTheFishmongersCounter = {
+    {0, 1.2f, -54.54f}, {-4.9f, 1.2f, -51.07f}, {-6.86f, 1.2f, -49.69f}};
 
 bool WalkBy(PlayThrough& game, const std::vector<Vector3>& marks, const PictureFolder& pictures) {
     for (const Vector3& at : marks) {

@@ -14,6 +14,10 @@ class PictureFolder;
 namespace IslandSteps {
 /// From the pier's root along the beach to the front of the boathouse.
 extern const std::vector<Vector3> BeachPath;
+/// Off the pier's end and over the sand to the fishmonger's counter, which looks at the pier's root: by
+/// a mark on that line short of its selling place, which a player by keys reaches without turning
+/// inside it, to one within it.
+extern const std::vector<Vector3> ToTheFishmongersCounter;
 
 /// Walks by invisible marks in turn; when stuck, says where, leaves a picture and gives false.
 bool WalkBy(PlayThrough& game, const std::vector<Vector3>& marks, const PictureFolder& pictures);
