@@ -226,6 +226,10 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
               Resources::Find<Model>("models/tackle/rod_fiberglass.glb"));
     EXPECT_EQ(game.Find(rod + "Float/Bob/Look/Bobber").GetComponent<MeshRenderer>()->model,
               Resources::Find<Model>("models/tackle/bobber_slim.glb"));
+    Say("turns back to the pier and the sea, the new rod and float in hand");
+    World::Current().CreateObject("Out to sea").GetTransform().SetPosition({-6, 2, -100});
+    ASSERT_TRUE(game.AimAt("Out to sea"));
+    game.Seconds(0.5f);
     Picture(game, folder, "13_the_new_rod_in_hand");
     Say("that is all for now");
 }
