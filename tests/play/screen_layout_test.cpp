@@ -53,6 +53,13 @@ const std::pair<const char*, const char*> Apart[] = {
     {"Markers/Fishmonger marker", "Walking controls/Jump button"},
     {"Markers/Fishmonger marker", "Walking controls/Interact slot/Interact button"},
     {"Markers/Tackle shop marker", "Walking controls/Stick/Ring"},
+    // The catch card pops up between the thumbs' controls, under the line that says how to cast again.
+    {"Fishing HUD/Catch card", "HUD/Inventory/Bag"},
+    {"Fishing HUD/Catch card", "Fishing HUD/Cast hint"},
+    {"Fishing HUD/Catch card", "Walking controls/Stick/Ring"},
+    {"Fishing HUD/Catch card", "Walking controls/Drop button"},
+    {"Fishing HUD/Catch card", "Walking controls/Interact slot/Interact button"},
+    {"Fishing HUD/Catch card", "Walking controls/Jump button"},
 };
 
 /// What a pin at the screen's edge may neither hide under nor cover.
