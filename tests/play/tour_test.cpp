@@ -94,6 +94,12 @@ TEST(Tour, FromTheEndOfThePierOverTheSeaToTheIslandOnFootByTouchAndByKeys) {
     EXPECT_TRUE(game.AimAt("Lookout"));
     game.Seconds(0.5f);
     Picture(game, folder, "02_the_island");
+    Say("on the widest screen more of the island is in view, and still within the budget");
+    game.Resize(2560, 1080);
+    game.Frames(2);
+    Picture(game, folder, "02_the_island_on_a_wide_screen");
+    game.Resize(1280, 720);
+    game.Frames(2);
     if (game.Draws("the colour of the island")) {
         const Color land = BelowTheCrosshair(game);
         EXPECT_GT(land.r, land.b) << "the island, not the sea";

@@ -145,8 +145,18 @@ def grass_tuft(seed="grass"):
     return mk.bake(m, 0.0, 0.25, 0.6)
 
 
+def _petal(color):
+    """A flat petal pointing along +x, seen from above and below."""
+    m = mk.Mesh()
+    base, side, tip, other = (0.0, 0.0, 0.0), (0.04, 0.0, -0.024), (0.065, 0.0, 0.0), (0.04, 0.0, 0.024)
+    m.quad(base, other, tip, side, color)
+    m.quad(base, side, tip, other, color)
+    return m
+
+
 def flowers(color, seed="flowers"):
-    """Three flowers on stems with leaves, petals of the given colour round a yellow heart."""
+    """Three flowers on stems with leaves, four petals of the given colour round a yellow heart: few
+    triangles, as a meadow holds many of them."""
     rng = mk.make_rng(seed)
     m = mk.Mesh()
     for k in range(3):
@@ -157,11 +167,9 @@ def flowers(color, seed="flowers"):
         m.add(mk.rod_between((x, 0.0, z), head, 0.006, 4, P.GRASS_DARK))
         m.add(_blade((x, 0.0, z), (x * 2.5, 0.12, z * 2.5), 0.04, P.GRASS))
         flower = mk.Mesh()
-        for p in range(5):
-            a = 2 * math.pi * p / 5
-            petal = mk.extrude([(0.0, -0.012), (0.045, -0.018), (0.06, 0.0), (0.045, 0.018), (0.0, 0.012)], 0.006,
-                               mk.jitter(color, rng, 0.05), axis="y")
-            flower.add(petal.ry(math.degrees(a)))
+        for p in range(4):
+            a = 2 * math.pi * p / 4
+            flower.add(_petal(mk.jitter(color, rng, 0.05)).ry(math.degrees(a)))
         heart = P.FLOWER_YELLOW if color != P.FLOWER_YELLOW else P.WOOD
         flower.add(mk.icosphere(0.018, heart, None, 0, 0))
         m.add(flower.rx(-15).ry(rng.random() * 360).move(*head))

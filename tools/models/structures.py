@@ -280,13 +280,14 @@ def tackle_shop():
     right = wall(-d / 2 + t, d / 2 - t, 0.0, h, -t / 2, t / 2, [(-0.3, 0.6, 0.0, 2.0)], 0.22, P.PAINT_BLUE, rng)
     m.add(right.ry(90).move(w / 2 - t / 2, 0, 0))
     m.add(mk.box((0.3, 0.0, 0.62), (0.34, 2.0, 1.3), P.WOOD_DARK).ry(0).move(w / 2 - 0.3, 0, -0.62 - 0.3 + 0.3))
-    # inside, the walls are lined with bare pine, so that the shelves are seen against warm wood
-    lining, inner = 0.02, t + 0.01
+    # inside, the walls are lined with bare pine, so that the shelves are seen against warm wood; its
+    # boards are broad, as they are only seen through the hatch and the door
+    lining, inner, broad = 0.02, t + 0.01, 0.34
     m.add(wall(-w / 2 + inner, w / 2 - inner, 0.05, h, -d / 2 + t, -d / 2 + t + lining, [(-1.2, 1.2, 0.95, 2.0)],
-               0.18, P.WOOD_LIGHT, rng))
-    m.add(wall(-w / 2 + inner, w / 2 - inner, 0.05, h, d / 2 - t - lining, d / 2 - t, [], 0.18, P.WOOD_LIGHT, rng))
+               broad, P.WOOD_LIGHT, rng))
+    m.add(wall(-w / 2 + inner, w / 2 - inner, 0.05, h, d / 2 - t - lining, d / 2 - t, [], broad, P.WOOD_LIGHT, rng))
     for x, doors in ((-1, []), (1, [(-0.3, 0.6, 0.0, 2.0)])):
-        side = wall(-d / 2 + t + lining, d / 2 - t - lining, 0.05, h, -lining / 2, lining / 2, doors, 0.18,
+        side = wall(-d / 2 + t + lining, d / 2 - t - lining, 0.05, h, -lining / 2, lining / 2, doors, broad,
                     P.WOOD_LIGHT, rng)
         m.add(side.ry(90).move(x * (w / 2 - inner), 0, 0))
     # corner trims, floor

@@ -16,6 +16,7 @@ import palette as P
 CELL = 3.0  # metres between grid points in the detailed square
 HALF = 81.0  # the detailed square reaches this far from the centre
 SKIRT = (170.0, 420.0)  # the coarse rings around it, out into deep water
+SKIRT_STEP = 4  # border points to each point of the coarse rings
 SEED = "stillwater island"
 
 
@@ -261,13 +262,25 @@ def build_ground():
             else:
                 face(a, b, d)
                 face(b, c, d)
-    # the skirt: rings of the border, pushed outward and down into deep water
+    # the skirt: rings of the border, pushed outward and down into deep water; out there, under the
+    # deep blue, every fourth point of the border is enough
     border = [(i, 0) for i in range(n)] + [(n, j) for j in range(n)] + \
              [(i, n) for i in range(n, 0, -1)] + [(0, j) for j in range(n, 0, -1)]
-    rings = [[pts[k] for k in border]]
+    edge = [pts[k] for k in border]
+    sparse = edge[::SKIRT_STEP]
+    rings = []
     for reach in SKIRT:
         f = reach / HALF
-        rings.append([(p[0] * f, _piecewise(SEA_PROFILE, reach * 0.8), p[2] * f) for p in rings[0]])
+        rings.append([(p[0] * f, _piecewise(SEA_PROFILE, reach * 0.8), p[2] * f) for p in sparse])
+    for k in range(len(edge)):
+        # the border's points fan out to the sparse ring's point of their stretch and the next one
+        here, there = k // SKIRT_STEP, (k // SKIRT_STEP + 1) % len(sparse)
+        a, b = edge[k], edge[(k + 1) % len(edge)]
+        if (k + 1) % SKIRT_STEP == 0:
+            face(a, rings[0][there], b)
+            face(a, rings[0][here], rings[0][there])
+        else:
+            face(a, rings[0][here], b)
     for inner, outer in zip(rings, rings[1:]):
         m = len(inner)
         for k in range(m):
