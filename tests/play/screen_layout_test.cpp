@@ -53,6 +53,8 @@ const std::pair<const char*, const char*> Apart[] = {
     {"Markers/Fishmonger marker", "Walking controls/Jump button"},
     {"Markers/Fishmonger marker", "Walking controls/Interact slot/Interact button"},
     {"Markers/Tackle shop marker", "Walking controls/Stick/Ring"},
+    {"Ads/Ad warning", "HUD/Inventory/Held item"},
+    {"Ads/Ad warning", "HUD/Inventory/Bag"},
     // The catch card pops up between the thumbs' controls, under the line that says how to cast again.
     {"Fishing HUD/Catch card", "HUD/Inventory/Bag"},
     {"Fishing HUD/Catch card", "Fishing HUD/Cast hint"},

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_countdown.h"
 #include "game/economy/currency_wallet.h"
 #include "support/island_steps.h"
 #include "support/picture_folder.h"
@@ -308,5 +309,12 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
     game.Frames(2);
     EXPECT_TRUE(Active(game, "Carry buttons/Touch/Buttons/Let go button"));
     Picture(game, folder, "19_a_buoy_for_the_basket");
+
+    Say("some minutes later a warning says that an ad is coming, and then it comes");
+    const SceneObject& warning = game.Find("Ads/Ad warning/Panel");
+    game.Wait(std::max(AdsController::Instance()->TimeUntilInterstitial() - 8, 0.f));
+    ASSERT_TRUE(game.Until([&] { return warning.ActiveInHierarchy(); }, 8));
+    game.Frames(2);
+    Picture(game, folder, "20_the_ad_warning");
     Say("that is all for now");
 }
