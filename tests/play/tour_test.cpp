@@ -241,7 +241,7 @@ TEST(Tour, ACastTheReelInTheCatchCardTheCollectionAndTheTackleShop) {
     Say("that is all for now");
 }
 
-TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
+TEST(Tour, ThePauseAndDeveloperPanelsTheAdsTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
     PictureFolder folder;
     PlayThrough game;
     game.Seconds(1);
@@ -251,12 +251,22 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
         game, folder, "Pause/Panel", "14_the_pause_panel", [&] { game.TapOn("Pause/Pause button"); },
         [&] { game.Tap(Key::Escape); });
 
+    Say("quick taps on the version in the pause panel open the developer panel");
+    game.Tap(Key::Escape);
+    game.Frames(2);
+    for (int tap = 0; tap < 5; ++tap) game.TapOn("Pause/Panel/Window/Version");
+    ASSERT_TRUE(Active(game, "Developer/Panel"));
+    Picture(game, folder, "15_the_developer_panel");
+    game.TapOn("Developer/Panel/Window/Close");
+    game.Frames(2);
+    EXPECT_FALSE(Active(game, "Pause/Panel")) << "closing it goes back to the game";
+
     Say("a rewarded ad loads, and its card shows over the game until it is closed");
     game.Seconds(3.5f);
     game.TapOn("Rewarded ad/Button");
     ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") != nullptr; }, 1));
     game.Frames(2);
-    Picture(game, folder, "15_an_ad");
+    Picture(game, folder, "16_an_ad");
     game.Seconds(5.5f);
     game.TapOn("Ad card/Card/Close");
     ASSERT_TRUE(game.Until([] { return World::Current().Find("Ad card") == nullptr; }, 1));
@@ -268,7 +278,7 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
     ASSERT_TRUE(game.WalkTo("Lookout", 2.2f, 60));
     ASSERT_TRUE(IslandSteps::Interact(game, "Lookout"));
     game.Seconds(0.5f);
-    Picture(game, folder, "16_the_lookouts_view");
+    Picture(game, folder, "17_the_lookouts_view");
     game.Tap(Key::Escape);
     game.Seconds(0.5f);
 
@@ -279,7 +289,7 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
     ASSERT_TRUE(IslandSteps::WalkBy(game, {{50, 1.3f, 8.6f}, {53.2f, 1.3f, 10.4f}}, folder));
     ASSERT_TRUE(IslandSteps::Interact(game, "Boathouse/Chest"));
     EXPECT_TRUE(Active(game, "HUD/Inventory/Container panel"));
-    Picture(game, folder, "17_the_boathouse_chest");
+    Picture(game, folder, "18_the_boathouse_chest");
     game.TapOn("HUD/Inventory/Container panel/Close");
     game.Frames(2);
 
@@ -288,7 +298,7 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
         game, {{50, 1.3f, 8.6f}, {46, 1.2f, 4}, {52, 1.2f, -6}, {59.5f, 1.25f, -2.6f}}, folder));
     ASSERT_TRUE(game.AimAt("Crane/Arm/Hook"));
     game.Seconds(0.3f);
-    Picture(game, folder, "18_the_dock");
+    Picture(game, folder, "19_the_dock");
 
     Say("back along the beach to the buoy basket by the bell, a buoy in both hands");
     ASSERT_TRUE(IslandSteps::WalkBy(game,
@@ -308,13 +318,13 @@ TEST(Tour, ThePausePanelAnAdTheLookoutTheBoathouseTheDockAndTheBuoyBasket) {
     ASSERT_TRUE(game.AimAt("Buoy basket/Mouth"));
     game.Frames(2);
     EXPECT_TRUE(Active(game, "Carry buttons/Touch/Buttons/Let go button"));
-    Picture(game, folder, "19_a_buoy_for_the_basket");
+    Picture(game, folder, "20_a_buoy_for_the_basket");
 
     Say("some minutes later a warning says that an ad is coming, and then it comes");
     const SceneObject& warning = game.Find("Ads/Ad warning/Panel");
     game.Wait(std::max(AdsController::Instance()->TimeUntilInterstitial() - 8, 0.f));
     ASSERT_TRUE(game.Until([&] { return warning.ActiveInHierarchy(); }, 8));
     game.Frames(2);
-    Picture(game, folder, "20_the_ad_warning");
+    Picture(game, folder, "21_the_ad_warning");
     Say("that is all for now");
 }
