@@ -36,6 +36,12 @@ protected:
     void Interact(const std::string& name) { EXPECT_TRUE(IslandSteps::Interact(*game, name)); }
     void PickUp(const std::string& name) { ASSERT_TRUE(IslandSteps::PickUp(*game, name)); }
     bool Shown(const std::string& name) { return IslandSteps::Shown(*game, name); }
+    /// How loud the next few tenths of a second are.
+    float Listen() {
+        game->Loudness();
+        game->Seconds(0.3f);
+        return game->Loudness();
+    }
 
     /// Where a slot of the bag or of the container panel shows.
     Vector2 Slot(const std::string& slots, int index) {
@@ -115,7 +121,9 @@ TEST_F(Boathouse, TheLockedDoorPointsAtTheKeyTheChestAndCrateTradeWithTheBagAndT
 
     // Inside: the chest trades whole stacks both ways through the panel.
     WalkBy({{50, 1.3f, 8.6f}, {53.2f, 1.3f, 10.4f}});
+    const float quiet = Listen();
     Interact("Boathouse/Chest");
+    EXPECT_GT(Listen(), 1.5f * quiet) << "the lid creaks";
     ASSERT_TRUE(Shown("HUD/Inventory/Container panel"));
     EXPECT_NE(Input::GetCursorLockMode(), CursorLockMode::Locked) << "the panel frees the cursor";
     game->Screenshot(pictures / "boathouse_chest.png");
@@ -134,8 +142,9 @@ TEST_F(Boathouse, TheLockedDoorPointsAtTheKeyTheChestAndCrateTradeWithTheBagAndT
     ASSERT_TRUE(Shown("HUD/Inventory/Container panel"));
     game->ClickAt(Slot("HUD/Inventory/Container panel/Slots", 0));
     EXPECT_EQ(Crates(), 1) << "it still holds the can";
+    const float beforeItBreaks = Listen();
     game->ClickAt(Slot("HUD/Inventory/Container panel/Slots", 1));
-    game->Frames(2);
+    EXPECT_GT(Listen(), 1.5f * beforeItBreaks) << "the crate is heard falling apart";
     EXPECT_EQ(Crates(), 0);
     EXPECT_EQ(CrateBoards(), 1);
     EXPECT_FALSE(Shown("HUD/Inventory/Container panel")) << "the panel closes with its crate";
