@@ -115,14 +115,15 @@ class Fish:
             pts.append((z, b - max(0.0, h)))
         self._fin([(z0, base0)] + pts + [(z1, base1)], color, ((z0 + z1) / 2, (base0 + base1) / 2))
 
-    def tail(self, kind, length, spread, color, pattern=None):
-        """forked, lunate, square, round or flowing; spread is its half height at the tips."""
+    def tail(self, kind, length, spread, color, pattern=None, notch=0.42):
+        """forked, lunate, square, round or flowing; spread is its half height at the tips, and a
+        forked tail's notch reaches this share of its length toward the root."""
         z = self.z1 - 0.01
         hw, hh, yc = self.at(self.z1)
         hh = max(hh, 0.012)
         if kind == "forked":
             pts = [(z, yc - hh), (z + length, yc - spread), (z + length * 0.85, yc - spread * 0.7),
-                   (z + length * 0.42, yc), (z + length * 0.85, yc + spread * 0.7), (z + length, yc + spread), (z, yc + hh)]
+                   (z + length * notch, yc), (z + length * 0.85, yc + spread * 0.7), (z + length, yc + spread), (z, yc + hh)]
         elif kind == "lunate":
             pts = [(z, yc - hh), (z + length * 0.6, yc - spread * 0.55), (z + length, yc - spread),
                    (z + length * 0.55, yc - spread * 0.2), (z + length * 0.4, yc), (z + length * 0.55, yc + spread * 0.2),
@@ -422,17 +423,19 @@ def mackerel():
 
 
 def herring():
-    f = Fish([(0, 0.0, 0.0, 0.0), (0.06, 0.025, 0.04, 0.0), (0.3, 0.045, 0.09, -0.005), (0.55, 0.045, 0.088, -0.005),
-              (0.85, 0.02, 0.035, 0.0), (1.0, 0.012, 0.02, 0.0)], 0.33,
-             countershade(C("#2f5f86"), C("#dfe6ea"), C("#f7f8f5"), 0.4, 0.2))
-    fin = C("#8ea4b4")
-    f.dorsal(-0.06, 0.06, 0.07, fin, "tri")
-    f.anal(0.12, 0.24, 0.03, fin, "long")
-    f.tail("forked", 0.18, 0.09, C("#5e7e98"))
-    f.side_fins(-0.27, -0.07, 0.06, 0.025, fin, 40, 30)
-    f.side_fins(-0.02, -0.08, 0.045, 0.02, fin, 30, 30)
-    f.eye(-0.41, 0.1, 0.036)
-    f.mouth(-0.5, 0.0, 0.04)
+    """Slim, with a blue-green back over plain silver, a big eye, an upturned jaw and a deeply forked
+    tail."""
+    f = Fish([(0, 0.0, 0.0, 0.012), (0.05, 0.022, 0.032, 0.006), (0.25, 0.038, 0.066, 0.0),
+              (0.55, 0.038, 0.066, -0.003), (0.85, 0.018, 0.03, 0.0), (1.0, 0.012, 0.024, 0.0)], 0.3,
+             countershade(C("#1f5c78"), C("#e4eaec"), C("#f8f9f6"), 0.2, 0.2))
+    fin = C("#9fb3bb")
+    f.dorsal(-0.04, 0.06, 0.06, fin, "tri")
+    f.anal(0.14, 0.26, 0.025, fin, "long")
+    f.tail("forked", 0.22, 0.14, C("#4d7488"), notch=0.18)
+    f.side_fins(-0.28, -0.05, 0.06, 0.025, fin, 40, 30)
+    f.side_fins(0.02, -0.06, 0.045, 0.02, fin, 30, 30)
+    f.eye(-0.41, 0.15, 0.032)
+    f.mouth(-0.5, 0.012, 0.035)
     return f.finish(0.3)
 
 
