@@ -383,18 +383,26 @@ def trout():
 
 
 def salmon():
-    base = countershade(C("#3e5d7a"), C("#c9d3d8"), C("#f6f5f0"), 0.25, 0.3)
-    paint = spotted(base, C("#1d2630"), 0.22, 0.03, (0.45, 1.0), 9)
-    f = Fish([(0, 0.0, 0.0, -0.005), (0.06, 0.03, 0.04, -0.005), (0.25, 0.065, 0.1, 0.005), (0.5, 0.07, 0.105, 0.005),
-              (0.82, 0.035, 0.055, 0.0), (1.0, 0.02, 0.035, 0.0)], 0.34, paint, stations=20)
-    fin = C("#6f7f8a")
-    f.dorsal(-0.1, 0.03, 0.09, fin, "tri")
-    f.adipose(0.2, 0.018, fin)
-    f.anal(0.1, 0.2, 0.06, C("#b8c0c4"))
-    f.tail("forked", 0.17, 0.1, fin)
-    f.side_fins(-0.28, -0.06, 0.075, 0.035, C("#aab6bc"), 45, 30)
-    f.side_fins(0.0, -0.09, 0.06, 0.03, C("#aab6bc"), 30, 30)
-    f.eye(-0.41, 0.2, 0.022)
+    """Big and deep for its length, on a thick tail stalk with a square tail; silver-pink, with dark
+    spots above the lateral line and a small fatty fin behind the dorsal."""
+    base = countershade(C("#3c566a"), C("#eabfbd"), C("#f8f2f0"), 0.4, 0.3)
+
+    def paint(z, up, sx, x):
+        if 0.05 < up < 0.7 and _h(int(math.floor(z / 0.022)), int(math.floor(up * 7)), sx, 9) < 0.28:
+            return C("#1c232c")  # small dark spots, none below the lateral line
+        return base(z, up, sx, x)
+
+    f = Fish([(0, 0.0, 0.0, -0.01), (0.05, 0.03, 0.045, -0.01), (0.18, 0.068, 0.115, 0.005), (0.42, 0.08, 0.142, 0.015),
+              (0.7, 0.062, 0.1, 0.005), (0.9, 0.035, 0.055, 0.0), (1.0, 0.03, 0.05, 0.0)], 0.32, paint,
+             stations=22, sections=16)
+    fin, pale = C("#6c7c88"), C("#d6b9b0")
+    f.dorsal(-0.06, 0.06, 0.1, fin, "tri")
+    f.adipose(0.22, 0.022, fin)
+    f.anal(0.12, 0.2, 0.06, pale)
+    f.tail("square", 0.17, 0.12, fin)
+    f.side_fins(-0.3, -0.07, 0.08, 0.04, pale, 45, 30)
+    f.side_fins(0.02, -0.1, 0.065, 0.035, pale, 30, 30)
+    f.eye(-0.4, 0.25, 0.02)
     f.mouth(-0.49, -0.012, 0.05)
     return f.finish(0.8)
 
