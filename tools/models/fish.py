@@ -115,14 +115,15 @@ class Fish:
             pts.append((z, b - max(0.0, h)))
         self._fin([(z0, base0)] + pts + [(z1, base1)], color, ((z0 + z1) / 2, (base0 + base1) / 2))
 
-    def tail(self, kind, length, spread, color, pattern=None):
-        """forked, lunate, square, round or flowing; spread is its half height at the tips."""
+    def tail(self, kind, length, spread, color, pattern=None, notch=0.42):
+        """forked, lunate, square, round or flowing; spread is its half height at the tips, and a
+        forked tail's notch reaches this share of its length toward the root."""
         z = self.z1 - 0.01
         hw, hh, yc = self.at(self.z1)
         hh = max(hh, 0.012)
         if kind == "forked":
             pts = [(z, yc - hh), (z + length, yc - spread), (z + length * 0.85, yc - spread * 0.7),
-                   (z + length * 0.42, yc), (z + length * 0.85, yc + spread * 0.7), (z + length, yc + spread), (z, yc + hh)]
+                   (z + length * notch, yc), (z + length * 0.85, yc + spread * 0.7), (z + length, yc + spread), (z, yc + hh)]
         elif kind == "lunate":
             pts = [(z, yc - hh), (z + length * 0.6, yc - spread * 0.55), (z + length, yc - spread),
                    (z + length * 0.55, yc - spread * 0.2), (z + length * 0.4, yc), (z + length * 0.55, yc + spread * 0.2),
@@ -264,16 +265,18 @@ def perch():
 
 
 def roach():
-    red = C("#d3452f")
-    f = Fish([(0, 0.0, 0.0, 0.0), (0.06, 0.03, 0.045, 0.0), (0.3, 0.06, 0.11, 0.005), (0.55, 0.06, 0.105, 0.0),
-              (0.85, 0.028, 0.045, 0.0), (1.0, 0.02, 0.035, 0.0)], 0.3,
-             countershade(C("#4b6376"), C("#d6dde0"), C("#f4f4ee"), 0.3))
-    f.dorsal(-0.08, 0.06, 0.1, C("#7b5a52"), "tri")
-    f.anal(0.1, 0.22, 0.06, red)
-    f.tail("forked", 0.2, 0.09, C("#a1493c"))
-    f.side_fins(-0.05, -0.08, 0.07, 0.04, red, 55, 20)
-    f.side_fins(-0.24, -0.04, 0.07, 0.035, red, 20, 40)
-    f.eye(-0.38, 0.15, 0.035, red)
+    """Short and deep behind its small head, silver, with red eyes and red-orange fins."""
+    red = C("#e2532d")
+    f = Fish([(0, 0.0, 0.0, -0.005), (0.06, 0.03, 0.05, 0.0), (0.2, 0.055, 0.12, 0.015), (0.4, 0.062, 0.155, 0.02),
+              (0.6, 0.055, 0.13, 0.01), (0.85, 0.028, 0.055, 0.0), (1.0, 0.02, 0.04, 0.0)], 0.28,
+             countershade(C("#3e5a5e"), C("#cfd8da"), C("#f4f4ee"), 0.3))
+    f.dorsal(-0.04, 0.08, 0.12, C("#7a4e44"), "tri")
+    f.anal(0.1, 0.2, 0.075, red)
+    f.tail("forked", 0.2, 0.12, C("#b4553f"))
+    f.side_fins(-0.02, -0.13, 0.08, 0.045, red, 70, 20)
+    f.side_fins(-0.26, -0.05, 0.075, 0.04, red, 20, 40)
+    f.eye(-0.38, 0.15, 0.04, C("#d62f22"))
+    f.mouth(-0.495, -0.005, 0.03)
     return f.finish(0.28)
 
 
@@ -380,18 +383,26 @@ def trout():
 
 
 def salmon():
-    base = countershade(C("#3e5d7a"), C("#c9d3d8"), C("#f6f5f0"), 0.25, 0.3)
-    paint = spotted(base, C("#1d2630"), 0.22, 0.03, (0.45, 1.0), 9)
-    f = Fish([(0, 0.0, 0.0, -0.005), (0.06, 0.03, 0.04, -0.005), (0.25, 0.065, 0.1, 0.005), (0.5, 0.07, 0.105, 0.005),
-              (0.82, 0.035, 0.055, 0.0), (1.0, 0.02, 0.035, 0.0)], 0.34, paint, stations=20)
-    fin = C("#6f7f8a")
-    f.dorsal(-0.1, 0.03, 0.09, fin, "tri")
-    f.adipose(0.2, 0.018, fin)
-    f.anal(0.1, 0.2, 0.06, C("#b8c0c4"))
-    f.tail("forked", 0.17, 0.1, fin)
-    f.side_fins(-0.28, -0.06, 0.075, 0.035, C("#aab6bc"), 45, 30)
-    f.side_fins(0.0, -0.09, 0.06, 0.03, C("#aab6bc"), 30, 30)
-    f.eye(-0.41, 0.2, 0.022)
+    """Big and deep for its length, on a thick tail stalk with a square tail; silver-pink, with dark
+    spots above the lateral line and a small fatty fin behind the dorsal."""
+    base = countershade(C("#3c566a"), C("#eabfbd"), C("#f8f2f0"), 0.4, 0.3)
+
+    def paint(z, up, sx, x):
+        if 0.05 < up < 0.7 and _h(int(math.floor(z / 0.022)), int(math.floor(up * 7)), sx, 9) < 0.28:
+            return C("#1c232c")  # small dark spots, none below the lateral line
+        return base(z, up, sx, x)
+
+    f = Fish([(0, 0.0, 0.0, -0.01), (0.05, 0.03, 0.045, -0.01), (0.18, 0.068, 0.115, 0.005), (0.42, 0.08, 0.142, 0.015),
+              (0.7, 0.062, 0.1, 0.005), (0.9, 0.035, 0.055, 0.0), (1.0, 0.03, 0.05, 0.0)], 0.32, paint,
+             stations=22, sections=16)
+    fin, pale = C("#6c7c88"), C("#d6b9b0")
+    f.dorsal(-0.06, 0.06, 0.1, fin, "tri")
+    f.adipose(0.22, 0.022, fin)
+    f.anal(0.12, 0.2, 0.06, pale)
+    f.tail("square", 0.17, 0.12, fin)
+    f.side_fins(-0.3, -0.07, 0.08, 0.04, pale, 45, 30)
+    f.side_fins(0.02, -0.1, 0.065, 0.035, pale, 30, 30)
+    f.eye(-0.4, 0.25, 0.02)
     f.mouth(-0.49, -0.012, 0.05)
     return f.finish(0.8)
 
@@ -420,17 +431,19 @@ def mackerel():
 
 
 def herring():
-    f = Fish([(0, 0.0, 0.0, 0.0), (0.06, 0.025, 0.04, 0.0), (0.3, 0.045, 0.09, -0.005), (0.55, 0.045, 0.088, -0.005),
-              (0.85, 0.02, 0.035, 0.0), (1.0, 0.012, 0.02, 0.0)], 0.33,
-             countershade(C("#2f5f86"), C("#dfe6ea"), C("#f7f8f5"), 0.4, 0.2))
-    fin = C("#8ea4b4")
-    f.dorsal(-0.06, 0.06, 0.07, fin, "tri")
-    f.anal(0.12, 0.24, 0.03, fin, "long")
-    f.tail("forked", 0.18, 0.09, C("#5e7e98"))
-    f.side_fins(-0.27, -0.07, 0.06, 0.025, fin, 40, 30)
-    f.side_fins(-0.02, -0.08, 0.045, 0.02, fin, 30, 30)
-    f.eye(-0.41, 0.1, 0.036)
-    f.mouth(-0.5, 0.0, 0.04)
+    """Slim, with a blue-green back over plain silver, a big eye, an upturned jaw and a deeply forked
+    tail."""
+    f = Fish([(0, 0.0, 0.0, 0.012), (0.05, 0.022, 0.032, 0.006), (0.25, 0.038, 0.066, 0.0),
+              (0.55, 0.038, 0.066, -0.003), (0.85, 0.018, 0.03, 0.0), (1.0, 0.012, 0.024, 0.0)], 0.3,
+             countershade(C("#1f5c78"), C("#e4eaec"), C("#f8f9f6"), 0.2, 0.2))
+    fin = C("#9fb3bb")
+    f.dorsal(-0.04, 0.06, 0.06, fin, "tri")
+    f.anal(0.14, 0.26, 0.025, fin, "long")
+    f.tail("forked", 0.22, 0.14, C("#4d7488"), notch=0.18)
+    f.side_fins(-0.28, -0.05, 0.06, 0.025, fin, 40, 30)
+    f.side_fins(0.02, -0.06, 0.045, 0.02, fin, 30, 30)
+    f.eye(-0.41, 0.15, 0.032)
+    f.mouth(-0.5, 0.012, 0.035)
     return f.finish(0.3)
 
 
