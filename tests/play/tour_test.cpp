@@ -293,9 +293,14 @@ TEST(Tour, ThePauseAndDeveloperPanelsTheAdsTheLookoutTheBoathouseTheDockAndTheBu
     game.TapOn("HUD/Inventory/Container panel/Close");
     game.Frames(2);
 
-    Say("out to the quay: the dock's gate, its crane and the net over the jetty");
-    ASSERT_TRUE(IslandSteps::WalkBy(
-        game, {{50, 1.3f, 8.6f}, {46, 1.2f, 4}, {52, 1.2f, -6}, {59.5f, 1.25f, -2.6f}}, folder));
+    Say("out through the door to the quay: the dock's gate, its crane and the net over the jetty");
+    ASSERT_TRUE(IslandSteps::WalkBy(game,
+                                    {{50, 1.3f, 8.6f},
+                                     IslandSteps::BeachPath.back(),
+                                     {46, 1.2f, 4},
+                                     {52, 1.2f, -6},
+                                     {59.5f, 1.25f, -2.6f}},
+                                    folder));
     ASSERT_TRUE(game.AimAt("Crane/Arm/Hook"));
     game.Seconds(0.3f);
     Picture(game, folder, "19_the_dock");
