@@ -18,6 +18,7 @@ scale, it carries a DC offset, it is a one-shot that does not start and end at s
 
 import math
 import os
+import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # leave no caches beside the scripts
@@ -176,11 +177,8 @@ def measure(path, looped):
 
 
 def wav_files(folder):
-    found = []
-    for root, _, files in os.walk(folder):
-        for name in files:
-            found.append(os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/"))
-    return sorted(found)
+    """Every file below the folder, as sorted paths relative to it."""
+    return sorted(p.relative_to(folder).as_posix() for p in pathlib.Path(folder).rglob("*") if p.is_file())
 
 
 def report(folder, names):

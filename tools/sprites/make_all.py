@@ -7,6 +7,7 @@
 
 import filecmp
 import os
+import pathlib
 import shutil
 import sys
 import tempfile
@@ -88,11 +89,8 @@ def make(out_dir):
 
 
 def written_files(out_dir):
-    found = []
-    for root, _, files in os.walk(out_dir):
-        for name in files:
-            found.append(os.path.relpath(os.path.join(root, name), out_dir).replace(os.sep, "/"))
-    return sorted(found)
+    """Every file below the folder, as sorted paths relative to it."""
+    return sorted(p.relative_to(out_dir).as_posix() for p in pathlib.Path(out_dir).rglob("*") if p.is_file())
 
 
 def pixels_match(a, b):

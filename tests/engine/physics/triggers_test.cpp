@@ -28,6 +28,12 @@ private:
 
 void Register(TypeRegistry& registry) { registry.Component<TriggerLog>("TriggerLog"); }
 
+/// A floor with a logging trigger zone over it, at a position and of a size given as "x, y, z".
+std::string ZoneOnAFloor(const std::string& position, const std::string& size) {
+    return FloorYaml(20) + "- name: Zone\n  position: [" + position +
+           "]\n  components:\n    BoxCollider: {isTrigger: true, size: [" + size + "]}\n    TriggerLog: {}\n";
+}
+
 // A trigger zone, a kinematic body to move through it, and a plain static box beside it.
 const char* Zone = R"(
 - name: Zone
@@ -109,12 +115,7 @@ TEST_F(TriggersTest, ComponentsOnTheirWayOutOrSwitchedOffHearNothing) {
 }
 
 TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBodysObject) {
-    game.Build(FloorYaml(20) + R"(
-- name: Zone
-  position: [0, 1, 0]
-  components:
-    BoxCollider: {isTrigger: true, size: [2, 2, 2]}
-    TriggerLog: {}
+    game.Build(ZoneOnAFloor("0, 1, 0", "2, 2, 2") + R"(
 - name: Crate
   position: [0, 4, 0]
   components:
@@ -147,23 +148,13 @@ TEST_F(TriggersTest, AFallingBodyAndAWalkingMotorAreVisitorsAndReportOnTheirBody
 
 // A shape set off from its body's middle, as many are, makes Bullet treat the pair in another way.
 TEST_F(TriggersTest, BodiesThatFallAsleepOnEachOtherInsideStayInside) {
-    game.Build(FloorYaml(20) + R"(
-- name: Zone
-  position: [0, 0.45, 0]
-  components:
-    BoxCollider: {isTrigger: true, size: [1.1, 0.85, 1.1]}
-    TriggerLog: {}
-- name: Lower
-  position: [0, 1, 0]
-  components:
-    BoxCollider: {size: [0.4, 0.5, 0.4], center: [0, 0.05, 0]}
-    Rigidbody: {}
-- name: Upper
-  position: [0.1, 2, 0]
-  components:
-    BoxCollider: {size: [0.4, 0.5, 0.4], center: [0, 0.05, 0]}
-    Rigidbody: {}
-)");
+    const auto offCentreBox = [](const std::string& name, const std::string& position) {
+        return "- name: " + name + "\n  position: [" + position +
+               "]\n  components:\n    BoxCollider: {size: [0.4, 0.5, 0.4], center: [0, 0.05, 0]}\n"
+               "    Rigidbody: {}\n";
+    };
+    game.Build(ZoneOnAFloor("0, 0.45, 0", "1.1, 0.85, 1.1") + offCentreBox("Lower", "0, 1, 0") +
+               offCentreBox("Upper", "0.1, 2, 0"));
     game.Frames(60);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone enter Lower", "Zone enter Upper"}));
     game.Frames(300);
